@@ -1,5 +1,6 @@
 #include "cleaner/disk_scanner/disk_scan.h"
 
+#include "cleaner/disk_scanner/mask_matcher.h"
 #include "platform/date_format.h"
 #include "platform/directory_walk.h"
 #include "platform/file_ops.h"
@@ -10,7 +11,7 @@ using platform::WalkControl;
 
 class DiskScanVisitor : public platform::WalkVisitor {
 public:
-    DiskScanVisitor(DiskScan& scan, const SearchSet& masks, bool showSubdirectories,
+    DiskScanVisitor(DiskScan& scan, const MaskMatcher& masks, bool showSubdirectories,
                     std::uint32_t trustedPrefix, DiskScanSink& sink)
         : scan_(scan), masks_(masks), showSubdirectories_(showSubdirectories),
           trustedPrefix_(trustedPrefix), sink_(sink) {}
@@ -28,7 +29,7 @@ public:
         text_.assign(base).append(name);
         platform::FileInfo info;
         // A file that vanished since the directory was read is passed over as not matching.
-        if (masks_.matchesFileName(name) && entry.info(info)) {
+        if (masks_.matches(name) && entry.info(info)) {
             ++scan_.licznik_;
             entry.resetAttributes();
             if (scan_.licznik_ >= DiskScan::kMatchLimit) {
@@ -71,7 +72,7 @@ public:
 
 private:
     DiskScan& scan_;
-    const SearchSet& masks_;
+    const MaskMatcher& masks_;
     const bool showSubdirectories_;
     const std::uint32_t trustedPrefix_;
     DiskScanSink& sink_;
@@ -88,7 +89,8 @@ void DiskScan::walk(const std::string& path, bool recurse, bool showSubdirectori
         base += '\\';
     if (base.size() > UINT32_MAX)
         return;
-    DiskScanVisitor visitor(*this, masks, showSubdirectories,
+    const MaskMatcher matcher(masks);
+    DiskScanVisitor visitor(*this, matcher, showSubdirectories,
                             static_cast<std::uint32_t>(base.size()), sink);
     platform::walkDirectory(drives_, base, recurse, visitor);
 }
