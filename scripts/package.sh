@@ -12,5 +12,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_P
       "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)" >&2
 rm -f build/zelvik_*.deb
-(cd build && cpack --config packaging/CPackConfig.cmake >&2)
+(cd build && cpack --config CPackConfig.cmake >&2)
 ls build/zelvik_*.deb

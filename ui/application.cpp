@@ -2,6 +2,7 @@
 
 #include "common/install_dir.h"
 #include "ui/dialogs.h"
+#include "ui/icons.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -41,6 +42,15 @@ QFont layoutFont() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     installPolishTranslations(this);
     setFont(layoutFont());
+    // The desktop finds a window's menu entry (and so its name and icon) by this name.
+    setDesktopFileName(QStringLiteral("pl.zelvik.") + applicationName());
+    QIcon icon;
+    const ProgramIcon picture = applicationName() == QLatin1String("Virkil")
+                                    ? ProgramIcon::VirusScanner
+                                    : ProgramIcon::Cleaner;
+    for (const int size : {16, 32, 48})
+        icon.addPixmap(programIcon(picture, size));
+    setWindowIcon(icon);
     // A new user of a system-wide installation starts with the shipped defaults (the virus
     // list) in the own data folder; a folder that cannot be made shows when a file is saved.
     common::copyShippedDefaults();
