@@ -6,7 +6,7 @@
 #include "cleaner/junk/junk_removal.h"
 #include "cleaner/junk/junk_search.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
+#include "cleaner/program.h"
 #include "common/install_dir.h"
 #include "ui/message_pump.h"
 
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
 
     runShell(findList); // warm the cache
     {
-        ZelvikWindows windows(drives);
+        zelvik::Program windows(drives);
         TForm1& form = *windows.Form1;
         form.show();
         QApplication::processEvents();
