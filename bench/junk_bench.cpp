@@ -5,7 +5,7 @@
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/junk_search.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
+#include "cleaner/program.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +81,7 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     check(runCountingLines(findList(tree)) == junk, "find lists another number of files");
     const platform::DriveTable drives = platform::DriveTable::load();
 
-    ZelvikWindows windows(drives);
+    zelvik::Program windows(drives);
     TForm1& form = *windows.Form1;
     form.show();
     QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "ui/dialogs.h"
 #include "ui/drive_combo.h"
 #include "ui/message_pump.h"
+#include "ui/selection.h"
 #include "virus_scanner/folder_picker.h"
 #include "virus_scanner/properties_window.h"
 
@@ -124,7 +125,9 @@ void TForm1::buildForm() {
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setStyleSheet(
-        QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight); }"));
+        QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight); }"
+                       "QTreeView::item:selected { background: palette(highlight);"
+                       " color: palette(highlighted-text); }"));
     lista = new QListWidget(middle);
     lista->setUniformItemSizes(true);
     middle->addWidget(ListView1);
@@ -205,11 +208,11 @@ void TForm1::buildForm() {
     connect(usun, &QPushButton::clicked, this, &TForm1::usunClick);
     connect(katalog, &QPushButton::clicked, this, &TForm1::katalogClick);
     connect(dysk, &ui::DriveCombo::driveChanged, this, &TForm1::dyskChange);
-    connect(lista, &QListWidget::currentRowChanged, this, &TForm1::listaClick);
+    connect(lista, &QListWidget::itemSelectionChanged, this, &TForm1::listaClick);
     connect(lista_usun, &QAction::triggered, this, &TForm1::lista_usunClick);
     connect(lista_dodaj, &QAction::triggered, this, &TForm1::lista_dodajClick);
     connect(Szukajwirusa1, &QAction::triggered, this, &TForm1::Szukajwirusa1Click);
-    connect(ListView1, &QTreeWidget::currentItemChanged, this, &TForm1::ListView1Click);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TForm1::ListView1Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, &TForm1::ListView1Click);
     connect(usun_pl, &QAction::triggered, this, &TForm1::usun_plClick);
     connect(nie_usun_pl, &QAction::triggered, this, &TForm1::nie_usun_plClick);
@@ -245,8 +248,8 @@ QString TForm1::statusPanel(int index) const {
 }
 
 QString TForm1::currentResult() const {
-    const QTreeWidgetItem* item = ListView1->currentItem();
-    return item ? item->text(0) : QString();
+    const int row = ui::selectedRow(*ListView1);
+    return row >= 0 ? ListView1->topLevelItem(row)->text(0) : QString();
 }
 
 void TForm1::setKomunikat(const QString& text) {
@@ -373,7 +376,7 @@ void TForm1::Odblokuj() {
     usun->setEnabled(!lista2_.empty());
     CheckBox1->setEnabled(true);
     Szukajwirusa1->setEnabled(true);
-    lista_usun->setEnabled(true);
+    lista_usun->setEnabled(ui::selectedRow(*lista) >= 0);
     lista_dodaj->setEnabled(true);
     lista->setEnabled(true);
     katalog->setEnabled(true);
@@ -402,7 +405,7 @@ void TForm1::Zapisz_wirusa() {
 }
 
 void TForm1::listaClick() {
-    lista_usun->setEnabled(lista->currentRow() >= 0);
+    lista_usun->setEnabled(ui::selectedRow(*lista) >= 0);
 }
 
 void TForm1::lista_usunClick() {
@@ -410,7 +413,7 @@ void TForm1::lista_usunClick() {
         QStringLiteral("UWAGA: Czy napewno chcesz usunąć zaznaczony typ wirusa?"),
         ui::applicationTitle(), ui::Buttons::YesNo, ui::Severity::Warning);
     if (answer == ui::Answer::Yes) {
-        const int row = lista->currentRow();
+        const int row = ui::selectedRow(*lista);
         if (row >= 0) {
             viruses_.remove(static_cast<std::size_t>(row));
             delete lista->takeItem(row);
@@ -479,10 +482,10 @@ void TForm1::usunClick() {
 }
 
 void TForm1::ListView1Click() {
-    const bool current = ListView1->currentItem() != nullptr;
-    usun_pl->setEnabled(current);
-    nie_usun_pl->setEnabled(current);
-    wlasciwosci->setEnabled(current);
+    const bool selected = ui::selectedRow(*ListView1) >= 0;
+    usun_pl->setEnabled(selected);
+    nie_usun_pl->setEnabled(selected);
+    wlasciwosci->setEnabled(selected);
 }
 
 void TForm1::removeResultRow(int row) {
@@ -492,7 +495,7 @@ void TForm1::removeResultRow(int row) {
 }
 
 void TForm1::usun_plClick() {
-    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    const int row = ui::selectedRow(*ListView1);
     if (row < 0 || static_cast<std::size_t>(row) >= lista2_.size())
         return;
     if (!deleteFoundFile(lista2_[static_cast<std::size_t>(row)])) {
@@ -506,14 +509,14 @@ void TForm1::usun_plClick() {
 }
 
 void TForm1::nie_usun_plClick() {
-    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    const int row = ui::selectedRow(*ListView1);
     if (row < 0 || static_cast<std::size_t>(row) >= lista2_.size())
         return;
     removeResultRow(row);
 }
 
 void TForm1::wlasciwosciClick() {
-    if (ListView1->currentItem() == nullptr)
+    if (ui::selectedRow(*ListView1) < 0)
         return;
     Form2->FormActivate(currentResult());
     Form2->exec();

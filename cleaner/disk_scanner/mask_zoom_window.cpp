@@ -4,6 +4,7 @@
 #include "cleaner/disk_scanner/scanner_window.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/selection.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ void TForm14::FormActivate() {
 
 void TForm14::ListBox1Click() {
     const int current = ListBox1->currentRow();
-    Usun->setEnabled(current >= 0);
+    Usun->setEnabled(ui::selectedRow(*ListBox1) >= 0);
     // The selection made here is the one the scan uses.
     if (!scanner_.szukaj_wszystkie->isChecked() && current >= 0 &&
         current < scanner_.lista_maska->count())
@@ -113,7 +114,7 @@ void TForm14::UsunClick() {
         QString::fromUtf8("UWAGA: Czy napewno chcesz usunąć zaznaczoną maskę?"),
         ui::applicationTitle(), ui::Buttons::YesNo, ui::Severity::Warning);
     if (answer == ui::Answer::Yes) {
-        const int current = ListBox1->currentRow();
+        const int current = ui::selectedRow(*ListBox1);
         if (current >= 0) {
             delete ListBox1->takeItem(current);
             if (current < scanner_.lista_maska->count())

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/drive_combo.h"
 #include "ui/message_pump.h"
+#include "ui/selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,7 +136,7 @@ void TForm7::buildMaskControls(QWidget* box) {
     connect(lista_maska, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_maska->popup(lista_maska->mapToGlobal(at)); });
     connect(lista_maska, &QListWidget::clicked, this, &TForm7::lista_maskaClick);
-    connect(lista_maska, &QListWidget::currentRowChanged, this, &TForm7::lista_maskaClick);
+    connect(lista_maska, &QListWidget::itemSelectionChanged, this, &TForm7::lista_maskaClick);
     connect(szukaj_wszystkie, &QCheckBox::toggled, this, &TForm7::szukaj_wszystkieClick);
     connect(bezpieczny, &QCheckBox::toggled, this, &TForm7::bezpiecznyClick);
     connect(rejestr_nowe, &QPushButton::clicked, this, &TForm7::rejestr_noweClick);
@@ -271,7 +272,7 @@ void TForm7::buildResults() {
         menu_smiec->popup(ListView1->viewport()->mapToGlobal(at));
     });
     connect(ListView1, &QTableView::clicked, this, &TForm7::ListView1Click);
-    connect(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm7::ListView1Click);
     connect(usun_smiec, &QAction::triggered, this, &TForm7::usun_smiecClick);
     connect(nie_usun, &QAction::triggered, this, &TForm7::nie_usunClick);
@@ -398,14 +399,14 @@ void TForm7::usun_maskeClick() {
                                  ui::applicationTitle(), ui::Buttons::YesNo, ui::Severity::Warning);
     if (answer != ui::Answer::Yes)
         return;
-    const int row = lista_maska->currentRow();
+    const int row = ui::selectedRow(*lista_maska);
     if (row >= 0)
         delete lista_maska->takeItem(row);
     saveActiveMasks();
 }
 
 void TForm7::lista_maskaClick() {
-    usun_maske->setEnabled(lista_maska->currentRow() >= 0);
+    usun_maske->setEnabled(ui::selectedRow(*lista_maska) >= 0);
 }
 
 void TForm7::PowiekszenieClick() {
@@ -772,16 +773,16 @@ void TForm7::filtrujClick() {
 }
 
 void TForm7::ListView1Click() {
-    const bool current = ListView1->currentIndex().isValid();
-    usun_smiec->setEnabled(current);
-    nie_usun->setEnabled(current);
+    const bool selected = ui::selectedRow(*ListView1) >= 0;
+    usun_smiec->setEnabled(selected);
+    nie_usun->setEnabled(selected);
 }
 
 void TForm7::usun_smiecClick() {
-    const QModelIndex current = ListView1->currentIndex();
-    if (!current.isValid() || busy_)
+    const int selected = ui::selectedRow(*ListView1);
+    if (selected < 0 || busy_)
         return;
-    const auto row = static_cast<std::size_t>(current.row());
+    const auto row = static_cast<std::size_t>(selected);
     if (row >= model_->results().size())
         return;
     if (cleaner::deleteRow(model_->results()[row]))
@@ -789,8 +790,8 @@ void TForm7::usun_smiecClick() {
 }
 
 void TForm7::nie_usunClick() {
-    const QModelIndex current = ListView1->currentIndex();
-    if (!current.isValid() || busy_)
+    const int selected = ui::selectedRow(*ListView1);
+    if (selected < 0 || busy_)
         return;
-    model_->removeRowAt(static_cast<std::size_t>(current.row()));
+    model_->removeRowAt(static_cast<std::size_t>(selected));
 }

@@ -23,7 +23,7 @@ class TForm1::WalkSink : public cleaner::JunkSearchSink {
 public:
     explicit WalkSink(TForm1& window) : window_(window) {}
     void pump() override { ui::pumpMessagesWhenDue(); }
-    bool stopRequested() override { return window_.stopFlag_; }
+    bool stopRequested() override { return window_.guard_.stopRequested(); }
     bool ignoreIndexDat() override { return window_.indeks->isChecked(); }
     void record(const cleaner::JunkRow& row) override { window_.junkModel_->append(row); }
     void scanning(const std::string& text) override {
@@ -55,6 +55,11 @@ void TForm1::setPanel3(const QString& text) {
 }
 
 void TForm1::Skaner_smieci() {
+    // A click that arrives through this walk's own message pumps (the captionless pane item,
+    // the directory filter's scan) must not start a second walk inside it.
+    const auto busy = guard_.start();
+    if (!busy)
+        return;
     ui::pumpMessages();
     Ukryj_XP();
     SpeedButton1->setEnabled(true);
@@ -72,7 +77,6 @@ void TForm1::Skaner_smieci() {
     setWindowTitle(windowTitle() + QStringLiteral("  [Skanowanie...]"));
     ui::pumpMessages();
 
-    stopFlag_ = false;
     Wyszukaj1->setEnabled(false);
     setStatusPanel(1, QStringLiteral("Wyszukiwanie śmieci..."));
     pages->setCurrentIndex(czysc);
@@ -89,7 +93,7 @@ void TForm1::Skaner_smieci() {
     WalkSink sink(*this);
     displayTimer_.start();
     for (int i = 0; i < n; ++i) {
-        if (stopFlag_) {
+        if (guard_.stopRequested()) {
             displayTimer_.stop();
             flushWalkDisplay();
             return;
@@ -110,7 +114,7 @@ void TForm1::Skaner_smieci() {
         Wyszukaj1->setEnabled(true);
         pages->setCurrentIndex(podglad2);
         setLabel1(QStringLiteral("Skanowanie katalogów zakończone!"));
-        setPaneCaption(0, 1, QStringLiteral("Oczyść śmietnik"));
+        setPaneCaption("Usun1", QStringLiteral("Oczyść śmietnik"));
     } else {
         setLabel1(QStringLiteral("Skanowanie katalogów zakończone! BRAK ŚMIECI"));
     }
@@ -133,11 +137,11 @@ void TForm1::Skaner_smieci() {
     Ikona1->setToolTip(QStringLiteral("[Zelvik] BRUDEX [Znaleziono: ") + count +
                        QStringLiteral(" śmieci]"));
     setTrayPicture("Cloud.ico");
-    setPaneCaption(0, 0, QStringLiteral("Szukaj śmieci"));
+    setPaneCaption("Wyszukaj1", QStringLiteral("Szukaj śmieci"));
     ui::pumpMessages();
-    setPaneCaption(3, 0, QStringLiteral("ZAMKNIJ"));
+    setPaneCaption("Zamknij1", QStringLiteral("ZAMKNIJ"));
     ui::pumpMessages();
-    setPaneCaption(1, 0, QString());
+    setPaneCaption("SpeedButton1", QString());
 }
 
 void TForm1::FileSearch(const std::string& directory, const std::string& mask, bool recurse) {

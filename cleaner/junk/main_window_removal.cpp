@@ -6,7 +6,7 @@
 #include "cleaner/junk/junk_removal.h"
 #include "cleaner/junk/report_window.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
+#include "cleaner/program.h"
 #include "platform/shell.h"
 #include "ui/application.h"
 #include "ui/busy_pointer.h"
@@ -102,6 +102,9 @@ int TForm1::selectedJunkRow() const {
 }
 
 void TForm1::Usun_smietnik() {
+    const auto removing = guard_.start();
+    if (!removing)
+        return;
     pages->setCurrentIndex(czysc);
     Usun1->setEnabled(false);
     ui::BusyPointer busy;
@@ -263,7 +266,9 @@ void TForm1::Zastosowanie_filtrow() {
 
 void TForm1::scanSelectedLocations(const std::vector<cleaner::Location>& picked,
                                    const std::function<void()>& hideFilter) {
-    stopFlag_ = false;
+    const auto busy = guard_.start();
+    if (!busy)
+        return;
     search_.reset();
     clock_ = {};
     czas2->setText(QStringLiteral("00:00:00"));

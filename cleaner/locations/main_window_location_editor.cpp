@@ -5,7 +5,7 @@
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
+#include "cleaner/program.h"
 #include "platform/shell.h"
 #include "ui/application.h"
 #include "ui/busy_pointer.h"

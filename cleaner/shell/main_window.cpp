@@ -3,9 +3,9 @@
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/profile_register.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/please_wait.h"
 #include "cleaner/shell/settings_files.h"
-#include "cleaner/shell/windows.h"
 #include "common/clock.h"
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
@@ -54,6 +54,7 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     resize(774, 525);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    commands_ = new zelvik::CommandTable(this);
     buildPages();
     buildMenu();
     buildTray();
@@ -238,6 +239,26 @@ QString TForm1::statusPanel(int panel) const {
     return statusPanels[panel]->text();
 }
 
+QWidget* TForm1::page(zelvik::Page page) {
+    return pages->widget(static_cast<int>(page));
+}
+
+void TForm1::showPage(zelvik::Page page) {
+    pages->setCurrentIndex(static_cast<int>(page));
+}
+
+void TForm1::setStatusPanel(zelvik::StatusPanel panel, const QString& text) {
+    setStatusPanel(static_cast<int>(panel), text);
+}
+
+QString TForm1::statusPanel(zelvik::StatusPanel panel) const {
+    return statusPanel(static_cast<int>(panel));
+}
+
+void TForm1::pump() {
+    ui::pumpMessages();
+}
+
 void TForm1::FormCreate() {
     setAttribute(Qt::WA_NoSystemBackground, false);
     backgroundFlag_ = false;
@@ -272,7 +293,7 @@ void TForm1::FormShow() {
         wait->close();
     ui::pumpMessages();
     Styl_XP();
-    setPaneCaption(1, 0, QString());
+    setPaneCaption("SpeedButton1", QString());
 }
 
 void TForm1::Odczyt_konf() {
@@ -340,6 +361,12 @@ void TForm1::Zamknij1Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Mid-walk the walk is stopped and the window closes once it has ended, instead of hiding
+    // while the walk runs on unseen.
+    if (!guard_.allowClose()) {
+        event->ignore();
+        return;
+    }
     Zapisz_rozmiar();
     event->accept();
     QApplication::exit(0);

@@ -3,7 +3,10 @@
 #include "cleaner/junk/junk_search.h"
 #include "cleaner/locations/first_run.h"
 #include "cleaner/locations/location_list.h"
+#include "cleaner/shell/command_table.h"
+#include "cleaner/shell/shell_host.h"
 #include "platform/drive_table.h"
+#include "ui/command_guard.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -30,14 +33,16 @@ class QTabWidget;
 class QTreeView;
 class QTreeWidget;
 class JunkListModel;
-struct ZelvikWindows;
+namespace zelvik {
+struct Program;
+}
 namespace ui {
 class TaskPane;
 }
 
 // The main window of the cleaner: status page, junk list, settings with the location list,
 // failure list, about page and file types; the task pane at its left.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public zelvik::ShellHost {
     Q_OBJECT
 public:
     explicit TForm1(platform::DriveTable drives, QWidget* parent = nullptr);
@@ -86,7 +91,7 @@ public:
     void Timer1Timer();
 
     // The other windows of the program, created beside this one.
-    void setWindows(ZelvikWindows* windows) { windows_ = windows; }
+    void setWindows(zelvik::Program* windows) { windows_ = windows; }
 
     // Removal, failure list, report, properties and filters: declared here by that work.
     void Usun_smietnik();
@@ -157,25 +162,18 @@ public:
     QAction* usun_profile = nullptr;
 
     // Operating modes, first-run configuration: declared here by that work.
-    void Administracja1Click(); // menu "Tryby pracy aplikacji": the mode dialog
-    void profilClick();         // "Zapisz Mój profil użytkownika"
+    void profilClick(); // "Zapisz Mój profil użytkownika"
     // Replaces the location list with the family's defaults on the drive, saves the family's
     // list file and creates prof.dat with the user name field. The unsupported system and the
     // missing user are told here and write nothing. Throws when a file cannot be written.
     cleaner::ProfileOutcome writeDefaultProfile(const std::string& drive);
-    QAction* Administracja1 = nullptr;
     QPushButton* profil = nullptr;
-
-    // Disk scanner: declared here by that work.
-    QAction* Skanujdyski1 = nullptr;
-    void Skanujdyski1Click();
 
     // State other windows and tests read.
     cleaner::SystemFamily family() const { return family_; }
-    bool stopFlag() const { return stopFlag_; }
+    bool stopFlag() const { return guard_.stopRequested(); }
     bool backgroundFlag() const { return backgroundFlag_; }
     cleaner::JunkSearch& search() { return search_; }
-    const platform::DriveTable& drives() const { return drives_; }
     JunkListModel& junkList() { return *junkModel_; }
     // Shows the rows and the status text that a walk has collected.
     void flushWalkDisplay();
@@ -224,6 +222,17 @@ public:
     void setStatusPanel(int panel, const QString& text);
     QString statusPanel(int panel) const;
 
+    // What the features reach the window through.
+    QWidget* window() override { return this; }
+    QWidget* page(zelvik::Page page) override;
+    void showPage(zelvik::Page page) override;
+    void setStatusPanel(zelvik::StatusPanel panel, const QString& text) override;
+    QString statusPanel(zelvik::StatusPanel panel) const override;
+    zelvik::CommandTable& commands() override { return *commands_; }
+    ui::CommandGuard& guard() override { return guard_; }
+    void pump() override;
+    const platform::DriveTable& drives() const override { return drives_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -251,23 +260,28 @@ private:
     void showIdleWindow();
     void setLabel1(const QString& text);
     void setPanel3(const QString& text);
-    void setPaneCaption(int group, int item, const QString& caption);
+    // The caption of a task-pane item, by its command's name.
+    void setPaneCaption(const char* command, const QString& caption);
+    void bindCommands();
+    // "W tle": the window hides and the tray icon stays.
+    void workInBackground();
     void setPaneProgress(int position);
     void buildProfileRow(QWidget* page, QBoxLayout* layout);
 
     platform::DriveTable drives_;
+    zelvik::CommandTable* commands_ = nullptr;
+    ui::CommandGuard guard_{this};
     cleaner::SystemFamily family_ = cleaner::SystemFamily::Win31;
     cleaner::JunkSearch search_;
     JunkListModel* junkModel_ = nullptr;
     cleaner::SearchClock clock_;
-    QTimer displayTimer_; // flushes a walk's rows and texts at display rate
+    QTimer displayTimer_;       // flushes a walk's rows and texts at display rate
     std::string pendingPanel3_; // converted for the label only when shown
     bool panel3Pending_ = false;
-    bool stopFlag_ = false;
     bool backgroundFlag_ = false;
     bool shownOnce_ = false;
     int progressMaximum_ = 0;
-    ZelvikWindows* windows_ = nullptr;
+    zelvik::Program* windows_ = nullptr;
     bool firstRunOpened_ = false; // the first-run dialog opens by itself once per run
     // The option boxes as ust.dat last gave them in this run; all unticked before any was read.
     std::array<bool, 4> lastReadOptions_{};

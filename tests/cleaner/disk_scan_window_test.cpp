@@ -2,8 +2,8 @@
 #include "cleaner/disk_scanner/mask_zoom_window.h"
 #include "cleaner/disk_scanner/scanner_window.h"
 #include "cleaner/locations/folder_chooser.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "common/text_file.h"
 #include "support/sandbox.h"
@@ -13,6 +13,7 @@
 #include "ui/shell_folder_tree.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -40,8 +41,8 @@ protected:
         drives.overrideDriveType('c', platform::DriveType::Fixed);
         drives.overrideDriveType('d', platform::DriveType::CdRom);
         drives.overrideDriveType('e', platform::DriveType::Fixed);
-        windows = std::make_unique<ZelvikWindows>(drives);
-        form = windows->Form7.get();
+        windows = std::make_unique<zelvik::Program>(drives);
+        form = windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"));
     }
     void TearDown() override { ui::setPumpHook({}); }
 
@@ -71,7 +72,7 @@ protected:
     Sandbox sandbox;
     fs::path c, d, e;
     ui::ScriptedDialogs dialogs;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm7* form = nullptr;
 };
 
@@ -98,8 +99,10 @@ TEST_F(DiskScannerWindowTest, StartsWithTheShownDefaultsAndSavesTheLongerList) {
 
 TEST_F(DiskScannerWindowTest, OpensModallyFromTheMenuAndTheTaskPane) {
     TForm1& main = *windows->Form1;
-    ASSERT_TRUE(main.Skanujdyski1);
-    EXPECT_TRUE(main.Skanujdyski1->isEnabled());
+    QAction* entry = main.findChild<QAction*>(QStringLiteral("Skanujdyski1"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), "Skanuj dyski...");
+    EXPECT_TRUE(entry->isEnabled());
     int opened = 0;
     const auto closeWhenShown = [&] {
         QTimer::singleShot(0, form, [&] {
@@ -108,7 +111,7 @@ TEST_F(DiskScannerWindowTest, OpensModallyFromTheMenuAndTheTaskPane) {
         });
     };
     closeWhenShown();
-    main.Skanujdyski1->trigger();
+    entry->trigger();
     closeWhenShown();
     main.ItemClick(6);
     EXPECT_EQ(opened, 2);
@@ -570,7 +573,7 @@ TEST_F(DiskScannerWindowTest, AnEmptyMaskListDisablesScanningAtActivation) {
 }
 
 TEST_F(DiskScannerWindowTest, ZoomWindowEditsTheScannersMasks) {
-    TForm14& zoom = *windows->Form14;
+    TForm14& zoom = *windows->Form1->findChild<TForm14*>(QStringLiteral("Form14"));
     EXPECT_EQ(zoom.windowTitle(), "Maski powiększenie...");
     form->szukaj_wszystkie->setChecked(false);
     zoom.FormActivate();
@@ -606,4 +609,35 @@ TEST_F(DiskScannerWindowTest, ZoomWindowEditsTheScannersMasks) {
 
     zoom.ZamknijClick();
     EXPECT_EQ(zoom.ListBox1->count(), 0);
+}
+
+// A current row the user never selected (the toolkit sets one when a list gets the focus or a
+// right-click lands below the rows) is no choice: the row commands stay disabled and touch
+// neither a file nor a mask.
+TEST_F(DiskScannerWindowTest, RowCommandsActOnlyOnARowTheUserSelected) {
+    for (const char* name : {"a.tmp", "b.tmp", "c.tmp"})
+        Sandbox::writeFile(e / name, "");
+    scanDrive('e');
+    form->ListView1->selectionModel()->setCurrentIndex(form->resultModel().index(0, 0),
+                                                       QItemSelectionModel::NoUpdate);
+    emit form->ListView1->customContextMenuRequested(
+        QPoint(5, form->ListView1->viewport()->height() - 2));
+    form->menu_smiec->hide();
+    EXPECT_FALSE(form->usun_smiec->isEnabled());
+    EXPECT_FALSE(form->nie_usun->isEnabled());
+    form->usun_smiecClick();
+    form->nie_usunClick();
+    EXPECT_EQ(form->lista_pliki().size(), 3u);
+    for (const char* name : {"a.tmp", "b.tmp", "c.tmp"})
+        EXPECT_TRUE(fs::exists(e / name)) << name;
+
+    const int masks = form->lista_maska->count();
+    form->lista_maska->clearSelection();
+    form->lista_maska->selectionModel()->setCurrentIndex(form->lista_maska->model()->index(0, 0),
+                                                         QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(form->usun_maske->isEnabled());
+    dialogs.nextAnswer = ui::Answer::Yes;
+    form->usun_maskeClick();
+    EXPECT_EQ(form->lista_maska->count(), masks);
+    EXPECT_EQ(form->lista_maska->item(0)->text(), "*.TMP");
 }

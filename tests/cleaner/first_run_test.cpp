@@ -4,8 +4,8 @@
 #include "cleaner/locations/profile_register.h"
 #include "cleaner/locations/system_detection.h"
 #include "cleaner/modes/admin_dialog.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
 #include "first_run_fixture.h"
@@ -93,7 +93,7 @@ class FirstRunTest : public testing::Test {
 protected:
     void start(const PrefixFamily& family) {
         driveC = makeWinePrefix(sandbox, family);
-        windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+        windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         konfig = windows->Konfig.get();
         konfig->setPause(std::chrono::milliseconds(0));
@@ -105,7 +105,7 @@ protected:
     Sandbox sandbox;
     ui::ScriptedDialogs dialogs;
     fs::path driveC;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
     TKonfig* konfig = nullptr;
 };
@@ -285,7 +285,7 @@ TEST_F(FirstRunTest, ThePauseKeepsTheButtonsDisabledUntilItEnds) {
 // the mode dialog, whose choice is stored.
 TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
     start(kWinXP);
-    TAdmin* admin = windows->Admin.get();
+    TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
     bool modeDialogSeen = false;
     whenReady([&] { return konfig->isVisible() && konfig->tak->isEnabled(); },
               [&] {

@@ -1,6 +1,6 @@
 #include "cleaner/locations/folder_chooser.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
@@ -25,7 +25,7 @@ protected:
         fs::create_directories(c / "Cache");
         Sandbox::writeFile(common::dataFile("prof.dat"), "jan\r\n");
         Sandbox::writeFile(common::dataFile("lista_XP.dat"), "C:\\Windows\\^*.LOG\r\n");
-        windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+        windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
     }
@@ -54,7 +54,7 @@ protected:
     Sandbox sandbox;
     fs::path c;
     ui::ScriptedDialogs dialogs;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
 };
 
@@ -175,7 +175,7 @@ TEST_F(LocationEditorTest, RemovingAllForgetsTheProfilesAndEndsTheProgram) {
     EXPECT_EQ(form->lista2->count(), 0);
 
     // The next start begins again from the defaults.
-    windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+    windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
     windows->Form1->FormShow();
     EXPECT_EQ(windows->Form1->lista->count(), 6);
 }

@@ -1,6 +1,6 @@
 #include "cleaner/junk/junk_list_model.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "removal_fixture.h"
 #include "support/sandbox.h"
@@ -9,6 +9,7 @@
 #include "ui/task_pane.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -253,4 +254,57 @@ TEST_F(MainWindowTest, AListFileThatCouldNotBeReadIsNotSavedOver) {
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_TRUE(dialogs.shown[1].startsWith("Nie zapisano listy katalogów"));
     EXPECT_TRUE(fs::is_symlink(listFile));
+}
+
+// Clicks that arrive through a running search's own message pumps: the captionless "Szukaj
+// śmieci" item, the menu entry and the directory filter's scan. None starts a second search
+// inside the first, so every file is listed once and the cleaning fails on none.
+TEST_F(MainWindowTest, ASearchStartedInsideARunningSearchIsIgnored) {
+    for (int i = 0; i < 20; ++i)
+        Sandbox::writeFile(c / "temp" / ("f" + std::to_string(i) + ".tmp"), "x");
+    setLocations({{"C:\\Temp\\", "*.tmp"}});
+    form->show();
+    int clicks = 0;
+    ui::setPumpHook([&] {
+        if (clicks > 0 || form->junkList().size() < 5)
+            return;
+        ++clicks;
+        form->taskPane->clickItem(0, 0);
+        form->Wyszukaj1->trigger();
+        form->scanSelectedLocations({{"C:\\Temp\\", "*.tmp"}}, {});
+        form->taskPane->clickItem(0, 1); // "Oczyść śmietnik" has no caption, but still reacts
+    });
+    form->Skaner_smieci();
+    ui::setPumpHook({});
+    ASSERT_EQ(clicks, 1);
+    EXPECT_EQ(form->junkList().size(), 20u);
+    EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 20");
+
+    form->Usun_smietnik();
+    EXPECT_TRUE(failurePaths().empty());
+    EXPECT_FALSE(fs::exists(c / "temp/f0.tmp"));
+}
+
+// Closing by the title bar mid-search stops the walk and closes the window once it has ended.
+TEST_F(MainWindowTest, ClosingMidSearchStopsTheWalkAndThenCloses) {
+    for (const char* folder : {"temp", "temp2"})
+        for (int i = 0; i < 10; ++i)
+            Sandbox::writeFile(c / folder / ("f" + std::to_string(i) + ".tmp"), "x");
+    setLocations({{"C:\\Temp\\", "*.tmp"}, {"C:\\Temp2\\", "*.tmp"}});
+    form->show();
+    bool closed = false;
+    ui::setPumpHook([&] {
+        if (!closed && form->junkList().size() >= 3) {
+            closed = true;
+            form->close();
+            // Still shown: a hidden window would leave the walk running unseen.
+            EXPECT_TRUE(form->isVisible());
+        }
+    });
+    form->Skaner_smieci();
+    ui::setPumpHook({});
+    ASSERT_TRUE(closed);
+    EXPECT_LT(form->junkList().size(), 20u);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
 }

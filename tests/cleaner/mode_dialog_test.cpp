@@ -1,8 +1,8 @@
 #include "cleaner/modes/admin_dialog.h"
 
 #include "cleaner/modes/mode_logic.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/clock.h"
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
@@ -236,13 +236,13 @@ protected:
     void SetUp() override {
         sandbox.addDrive('c');
         Sandbox::writeFile(common::dataFile("prof.dat"), "user\r\n");
-        windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+        windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
     }
     Sandbox sandbox;
     ui::ScriptedDialogs dialogs;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
 };
 
@@ -258,9 +258,11 @@ TEST_F(MainWindowModes, TheTrayCommandIsOfferedOnlyWhenTheLauncherStartsWithTheS
 }
 
 TEST_F(MainWindowModes, TheMenuCommandOpensTheModeDialog) {
-    EXPECT_EQ(form->Administracja1->text(), "Tryby pracy aplikacji");
-    EXPECT_TRUE(form->Administracja1->isEnabled());
-    TAdmin* admin = windows->Admin.get();
+    QAction* entry = form->findChild<QAction*>(QStringLiteral("Administracja1"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), "Tryby pracy aplikacji");
+    EXPECT_TRUE(entry->isEnabled());
+    TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
     QString status;
     whenReady([&] { return admin->isVisible(); },
               [&] {
@@ -268,7 +270,7 @@ TEST_F(MainWindowModes, TheMenuCommandOpensTheModeDialog) {
                   admin->Automat->setChecked(true);
                   admin->Zastosuj->click();
               });
-    form->Administracja1->trigger();
+    entry->trigger();
     EXPECT_EQ(status, "Wartość ustawiona: PRACA RĘCZNA");
     EXPECT_EQ(common::Tryb_pracy(), Mode::Przy_starcie);
 }

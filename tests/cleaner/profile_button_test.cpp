@@ -1,6 +1,6 @@
 #include "cleaner/locations/profile_register.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "first_run_fixture.h"
 #include "ui/dialogs.h"
@@ -17,7 +17,7 @@ class ProfileButtonTest : public testing::Test {
 protected:
     void start(const PrefixFamily& family) {
         driveC = makeWinePrefix(sandbox, family);
-        windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+        windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
         ASSERT_EQ(form->family(), family.family);
@@ -33,7 +33,7 @@ protected:
     Sandbox sandbox;
     ui::ScriptedDialogs dialogs;
     fs::path driveC;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
@@ -34,7 +34,7 @@ protected:
     void start(const char* version = nullptr) {
         if (version)
             setWindowsVersion(version);
-        windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+        windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
         form9 = windows->Form9.get();
@@ -53,7 +53,7 @@ protected:
     fs::path c = sandbox.addDrive('c');
     fs::path d = sandbox.addDrive('d');
     ui::ScriptedDialogs dialogs;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
     TForm9* form9 = nullptr;
     TForm13* form13 = nullptr;

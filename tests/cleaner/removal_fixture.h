@@ -4,8 +4,8 @@
 #include "cleaner/junk/file_properties.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/report_window.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
-#include "cleaner/shell/windows.h"
 #include "common/install_dir.h"
 #include "platform/shell.h"
 #include "support/sandbox.h"
@@ -28,7 +28,7 @@ protected:
         c = sandbox.addDrive('c');
         // A configured installation: no activation opens the first-run configuration.
         Sandbox::writeFile(common::dataFile("prof.dat"), "user\r\n");
-        windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+        windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
         form->setTrashEmptier([] {
@@ -71,6 +71,6 @@ protected:
     Sandbox sandbox;
     std::filesystem::path c;
     ui::ScriptedDialogs dialogs;
-    std::unique_ptr<ZelvikWindows> windows;
+    std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
 };

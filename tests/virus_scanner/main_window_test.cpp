@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace fs = std::filesystem;
 using virkil::TForm1;
@@ -411,4 +416,63 @@ TEST_F(VirkilWindowTest, SingleRowCommands) {
     w->usunClick();
     EXPECT_TRUE(fs::exists(c / kept.mid(3, 1).toStdString() / "Virus.exe"));
     EXPECT_EQ(texts(w->lista_tmp), QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
+}
+
+// A current row the user never selected is no choice: neither a found file nor a virus name
+// is removed through it.
+TEST_F(VirkilWindowTest, RowCommandsActOnlyOnARowTheUserSelected) {
+    writeList("a.exe\r\nb.exe\r\n");
+    file("a.exe");
+    auto w = open();
+    w->SkanujClick();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    w->ListView1->clearSelection();
+    w->ListView1->selectionModel()->setCurrentIndex(w->ListView1->model()->index(0, 0),
+                                                    QItemSelectionModel::NoUpdate);
+    w->ListView1Click();
+    EXPECT_FALSE(w->usun_pl->isEnabled());
+    w->usun_plClick();
+    EXPECT_TRUE(fs::exists(c / "a.exe"));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+
+    w->lista->clearSelection();
+    w->lista->selectionModel()->setCurrentIndex(w->lista->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(w->lista_usun->isEnabled());
+    dialogs.nextAnswer = ui::Answer::Yes;
+    w->lista_usunClick();
+    EXPECT_EQ(Sandbox::readFile(listFile()), "a.exe\r\nb.exe\r\n");
+}
+
+// A selected result row is as readable as an unselected one: its text stands out from its band.
+TEST_F(VirkilWindowTest, ASelectedResultRowIsReadable) {
+    writeList("a.exe\r\n");
+    file("a.exe");
+    auto w = open();
+    w->resize(700, 500);
+    w->show();
+    w->SkanujClick();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = w->ListView1->topLevelItem(0);
+    row->setSelected(true);
+    QCoreApplication::processEvents();
+    const QRect band = w->ListView1->visualItemRect(row);
+    const QImage image = w->ListView1->viewport()->grab(band).toImage();
+    double darkest = 1.0, lightest = 0.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            const auto linear = [](double c) {
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            const double luminance = 0.2126 * linear(colour.redF()) +
+                                     0.7152 * linear(colour.greenF()) +
+                                     0.0722 * linear(colour.blueF());
+            darkest = std::min(darkest, luminance);
+            lightest = std::max(lightest, luminance);
+        }
+    }
+    // The contrast of the text against its band, as the accessibility guidelines reckon it
+    // (3:1 at least; an unselected row has black on white, 21:1).
+    EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 3.0);
 }

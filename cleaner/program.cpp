@@ -1,7 +1,6 @@
-#include "cleaner/shell/windows.h"
+#include "cleaner/program.h"
 
-#include "cleaner/disk_scanner/mask_zoom_window.h"
-#include "cleaner/disk_scanner/scanner_window.h"
+#include "cleaner/disk_scanner/disk_scanner_controller.h"
 #include "cleaner/junk/directory_filter.h"
 #include "cleaner/junk/file_properties.h"
 #include "cleaner/junk/report_window.h"
@@ -9,9 +8,11 @@
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
 #include "cleaner/modes/admin_dialog.h"
+#include "cleaner/modes/modes_controller.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/shell/please_wait.h"
 
+namespace zelvik {
 namespace {
 std::unique_ptr<QDialog> captionedWindow(const char* caption) {
     auto window = std::make_unique<QDialog>();
@@ -20,7 +21,7 @@ std::unique_ptr<QDialog> captionedWindow(const char* caption) {
 }
 } // namespace
 
-ZelvikWindows::ZelvikWindows(platform::DriveTable drives) {
+Program::Program(platform::DriveTable drives) {
     Form1 = std::make_unique<TForm1>(std::move(drives));
     Form1->setWindows(this);
     Form2 = std::make_unique<TForm2>(*Form1);
@@ -28,18 +29,18 @@ ZelvikWindows::ZelvikWindows(platform::DriveTable drives) {
     Raport = std::make_unique<TRaport>(*Form1);
     Form5 = captionedWindow("Historia...");
     Form6 = captionedWindow("Otwórz stronę WWW / Wyślij e-mail");
-    Form7 = std::make_unique<TForm7>(Form1->drives());
+    diskScanner = new DiskScannerController(*Form1);
     Form9 = std::make_unique<TForm9>(*Form1);
     wlasciwosci_forma = std::make_unique<Twlasciwosci_forma>(*Form1);
     Dynamik = captionedWindow("Dynamiczne usuwanie plików");
-    Admin = std::make_unique<TAdmin>();
+    modes = new ModesController(*Form1);
     Form13 = std::make_unique<TForm13>(*Form1);
     Form9->setOtherSystemDialog(Form13.get());
     Form13->setNewUserDialog(Form9.get());
-    Form14 = std::make_unique<TForm14>(*Form7);
-    Form7->setZoomWindow(Form14.get());
     kreator = captionedWindow("Automatyczne oczyszczanie...");
-    Konfig = std::make_unique<TKonfig>(Form1.get(), Admin.get());
+    Konfig = std::make_unique<TKonfig>(Form1.get(), &modes->dialog());
 }
 
-ZelvikWindows::~ZelvikWindows() = default;
+Program::~Program() = default;
+
+} // namespace zelvik

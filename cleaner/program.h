@@ -6,23 +6,26 @@
 
 #include <memory>
 
-class TAdmin;
 class TForm1;
 class TForm2;
 class TForm3;
 class TRaport;
 class Twlasciwosci_forma;
 class TKonfig;
-class TForm7;
 class TForm9;
 class TForm13;
-class TForm14;
 
-// The windows of the cleaner, created once at start in this order and kept until the end.
-// Windows whose features are not built yet are plain hidden dialogs carrying their captions.
-struct ZelvikWindows {
-    explicit ZelvikWindows(platform::DriveTable drives);
-    ~ZelvikWindows();
+namespace zelvik {
+
+class DiskScannerController;
+class ModesController;
+
+// The cleaner: the main window (the shell), the features it hosts and the windows not yet
+// owned by a feature, created once at start in this order and kept until the end. Windows
+// whose features are not built yet are plain hidden dialogs carrying their captions.
+struct Program {
+    explicit Program(platform::DriveTable drives);
+    ~Program();
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
@@ -30,13 +33,16 @@ struct ZelvikWindows {
     std::unique_ptr<TRaport> Raport;
     std::unique_ptr<QDialog> Form5;
     std::unique_ptr<QDialog> Form6;
-    std::unique_ptr<TForm7> Form7;
     std::unique_ptr<TForm9> Form9;
     std::unique_ptr<Twlasciwosci_forma> wlasciwosci_forma;
     std::unique_ptr<QDialog> Dynamik;
-    std::unique_ptr<TAdmin> Admin;
     std::unique_ptr<TForm13> Form13;
-    std::unique_ptr<TForm14> Form14;
     std::unique_ptr<QDialog> kreator;
     std::unique_ptr<TKonfig> Konfig;
+
+    // Features, owned by the main window.
+    DiskScannerController* diskScanner = nullptr;
+    ModesController* modes = nullptr;
 };
+
+} // namespace zelvik

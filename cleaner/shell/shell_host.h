@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+namespace platform {
+class DriveTable;
+}
+namespace ui {
+class CommandGuard;
+}
+
+namespace zelvik {
+
+class CommandTable;
+
+// The pages of the main window, in their tab order.
+enum class Page { czysc = 0, podglad2, ustawienia2, bledy, o_programie, Opis };
+
+// The status bar's three panels.
+enum class StatusPanel { Title = 0, Action = 1, Size = 2 };
+
+// All a feature controller may ask of the main window. A feature owns its page's controls or
+// its own window; it reaches the shell only through this, and another feature only through a
+// shared model, never through widgets.
+//
+// Adding a feature (a page or a window of the cleaner):
+//   1. a controller class in its own folder, constructed with a ShellHost&; it builds its
+//      controls on page(...) or owns its window (parented to window()), and binds its commands:
+//          host.commands().bind("O_programie1", [this] { host_.showPage(Page::o_programie); });
+//   2. one line in the command table (cleaner/shell/command_table.cpp) for each task-pane item
+//      or menu entry it adds, naming where it appears;
+//   3. one line creating the controller in cleaner/program.cpp.
+class ShellHost {
+public:
+    virtual ~ShellHost() = default;
+
+    // The main window, as the parent of the feature's dialogs and the owner of its objects.
+    virtual QWidget* window() = 0;
+    // A page to build controls on, and bringing a page to the front.
+    virtual QWidget* page(Page page) = 0;
+    virtual void showPage(Page page) = 0;
+
+    virtual void setStatusPanel(StatusPanel panel, const QString& text) = 0;
+    virtual QString statusPanel(StatusPanel panel) const = 0;
+
+    // The task-pane items and menu entries, by the names of the command table.
+    virtual CommandTable& commands() = 0;
+
+    // The one long command the main window runs at a time, its stop flag and a close asked for
+    // while it runs.
+    virtual ui::CommandGuard& guard() = 0;
+
+    // Lets the window repaint and answer (the stop command) inside a long command.
+    virtual void pump() = 0;
+
+    virtual const platform::DriveTable& drives() const = 0;
+};
+
+} // namespace zelvik
