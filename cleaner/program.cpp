@@ -8,6 +8,7 @@
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
 #include "cleaner/modes/admin_dialog.h"
+#include "cleaner/modes/automatic_run_controller.h"
 #include "cleaner/modes/modes_controller.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/shell/please_wait.h"
@@ -37,7 +38,7 @@ Program::Program(platform::DriveTable drives) {
     Form13 = std::make_unique<TForm13>(*Form1);
     Form9->setOtherSystemDialog(Form13.get());
     Form13->setNewUserDialog(Form9.get());
-    kreator = captionedWindow("Automatyczne oczyszczanie...");
+    automaticRun = new AutomaticRunController(*Form1);
     Konfig = std::make_unique<TKonfig>(Form1.get(), &modes->dialog());
 }
 

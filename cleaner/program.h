@@ -17,6 +17,7 @@ class TForm13;
 
 namespace zelvik {
 
+class AutomaticRunController;
 class DiskScannerController;
 class ModesController;
 
@@ -37,12 +38,12 @@ struct Program {
     std::unique_ptr<Twlasciwosci_forma> wlasciwosci_forma;
     std::unique_ptr<QDialog> Dynamik;
     std::unique_ptr<TForm13> Form13;
-    std::unique_ptr<QDialog> kreator;
     std::unique_ptr<TKonfig> Konfig;
 
     // Features, owned by the main window.
     DiskScannerController* diskScanner = nullptr;
     ModesController* modes = nullptr;
+    AutomaticRunController* automaticRun = nullptr;
 };
 
 } // namespace zelvik

@@ -4,13 +4,54 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The cleaner's tray pictures: a cloud when idle, the same cloud with a magnifying glass while
+// a search runs.
+QImage cloud(int size, bool searching) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    QPainterPath shape;
+    shape.addEllipse(QRectF(3, 13, 12, 12));
+    shape.addEllipse(QRectF(9, 7, 15, 15));
+    shape.addEllipse(QRectF(17, 12, 12, 12));
+    shape.addRoundedRect(QRectF(8, 17, 16, 8), 3, 3);
+    painter.setPen(QPen(QColor(0x1f, 0x4e, 0x9c), 1.6));
+    painter.setBrush(searching ? QColor(0xd8, 0xe8, 0xff) : QColor(0xf4, 0xf8, 0xff));
+    painter.drawPath(shape.simplified());
+    if (searching) {
+        painter.setPen(QPen(QColor(0xc0, 0x60, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawEllipse(QRectF(15, 14, 9, 9));
+        painter.drawLine(QPointF(22.5, 21.5), QPointF(28, 27));
+    }
+    return image;
+}
+
+bool writeTrayPictures(const QDir& folder) {
+    for (const auto& [name, searching] : {std::pair{"Cloud.ico", false}, {"Cloud2.ico", true}}) {
+        // One picture a file: the tray picks its size from it.
+        if (!cloud(32, searching).save(folder.filePath(QString::fromLatin1(name)), "ICO"))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s HICOLOR_DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s HICOLOR_DIR [TRAY_PICTURES_DIR]\n", argv[0]);
         return 2;
     }
     // No display is needed to draw into a pixmap.
@@ -33,6 +74,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+    }
+    if (argc == 3 && !writeTrayPictures(QDir(QString::fromLocal8Bit(argv[2])))) {
+        std::fprintf(stderr, "cannot write the tray pictures\n");
+        return 1;
     }
     return 0;
 }

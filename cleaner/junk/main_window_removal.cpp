@@ -5,8 +5,9 @@
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/junk_removal.h"
 #include "cleaner/junk/report_window.h"
-#include "cleaner/shell/main_window.h"
+#include "cleaner/modes/automatic_run_controller.h"
 #include "cleaner/program.h"
+#include "cleaner/shell/main_window.h"
 #include "platform/shell.h"
 #include "ui/application.h"
 #include "ui/busy_pointer.h"
@@ -153,7 +154,7 @@ void TForm1::Usun_smietnik() {
     const int failureCount = ListView2->topLevelItemCount();
     Panel2->setText(QStringLiteral("Nie udało się usunąć plików: ") +
                     QString::number(failureCount));
-    if (raport2->isChecked() && windows_ && !windows_->kreator->isVisible()) {
+    if (raport2->isChecked() && windows_ && !windows_->automaticRun->window().isVisible()) {
         TRaport& report = *windows_->Raport;
         // A report still open from the last cleaning comes forward with this one's figures.
         const bool open = report.isVisible();

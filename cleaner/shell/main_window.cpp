@@ -3,6 +3,7 @@
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/profile_register.h"
+#include "cleaner/modes/automatic_run_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/please_wait.h"
 #include "cleaner/shell/settings_files.h"
@@ -323,8 +324,8 @@ void TForm1::FormActivate() {
             firstRunOpened_ = true;
             windows_->Konfig->exec();
         }
-    } else if (common::fastOptionsExist()) {
-        // The automatic cleaning run (Tkreator) opens here modally once that window exists.
+    } else if (common::fastOptionsExist() && windows_) {
+        windows_->automaticRun->startOnce();
     }
 }
 

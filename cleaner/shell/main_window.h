@@ -84,6 +84,12 @@ public:
     void Wyszukaj1Click();
     // "Ukryj w zasobniku": hands the program over to the launcher, which waits in the tray.
     void trayClick();
+    // A left click on the tray icon: its menu at the bottom right of the screen.
+    void Ikona1Click();
+    // "Zamknij program": ends the program, also while a modal window runs a long command,
+    // which checks programEnding() between its steps.
+    void endProgram();
+    bool programEnding() const { return programEnding_; }
 
     // Junk search.
     void Skaner_smieci();
@@ -114,6 +120,11 @@ public:
     int selectedJunkRow() const;
     // Test seam: what empties the trash (platform::emptyTrash, which visits every mount).
     void setTrashEmptier(std::function<void()> emptier) { emptyTrash_ = std::move(emptier); }
+    // Empties the trash through that seam, without asking (the automatic run).
+    void emptyTrashWithoutAsking() {
+        if (emptyTrash_)
+            emptyTrash_();
+    }
     QMenu* junkPopup = nullptr;
     QAction* oczysc_menu = nullptr;
     QAction* smiecie_plik = nullptr;
@@ -270,6 +281,7 @@ private:
 
     platform::DriveTable drives_;
     zelvik::CommandTable* commands_ = nullptr;
+    bool programEnding_ = false;
     ui::CommandGuard guard_{this};
     cleaner::SystemFamily family_ = cleaner::SystemFamily::Win31;
     cleaner::JunkSearch search_;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
@@ -179,13 +181,57 @@ void TForm1::buildTray() {
     Ikona1->setIcon(ui::icons16().icon(27));
     Ikona1->setToolTip(QStringLiteral("[Zelvik] Brudex"));
     trayMenu = new QMenu(this);
-    QAction* restore = trayMenu->addAction(QStringLiteral("Pokaż główne okno"));
-    connect(restore, &QAction::triggered, this, [this] {
+    trayMenu->setObjectName(QStringLiteral("menu_tray"));
+    const auto item = [this](const char* name, const char* caption) {
+        QAction* action = trayMenu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    connect(item("tray_przywroc", "Pokaż główne okno"), &QAction::triggered, this, [this] {
         show();
         Ikona1->hide();
     });
     trayMenu->addSeparator();
-    tray_zamknij = trayMenu->addAction(QStringLiteral("Zamknij program"));
-    connect(tray_zamknij, &QAction::triggered, this, [] { QApplication::exit(0); });
+    // The companion commands of the main menu, run by their names there.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* command;
+        bool separatorBefore;
+    } companions[] = {{"Tray_pomoc", "Pomoc", "Pomoc2", false},
+                      {"VirusSKANER1", "Virus SKANER", "kiler", true},
+                      {"n_wersja2", "Pobierz nową wersję...", "ftp", false}};
+    std::vector<std::pair<QAction*, QString>> commandItems;
+    for (const auto& companion : companions) {
+        if (companion.separatorBefore)
+            trayMenu->addSeparator();
+        QAction* action = item(companion.name, companion.caption);
+        const QString command = QString::fromLatin1(companion.command);
+        connect(action, &QAction::triggered, this, [this, command] { commands_->run(command); });
+        commandItems.emplace_back(action, command);
+    }
+    connect(trayMenu, &QMenu::aboutToShow, this, [this, commandItems] {
+        for (const auto& [action, command] : commandItems)
+            action->setEnabled(commands_->isBound(command));
+    });
+    trayMenu->addSeparator();
+    tray_zamknij = item("tray_zamknij", "Zamknij program");
+    connect(tray_zamknij, &QAction::triggered, this, [this] { endProgram(); });
     Ikona1->setContextMenu(trayMenu);
+    connect(Ikona1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why == QSystemTrayIcon::Trigger)
+                    Ikona1Click();
+            });
+}
+
+void TForm1::Ikona1Click() {
+    // The left button opens the menu at the bottom right of the screen, where a tray sits.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    trayMenu->popup(QPoint(screen.width() - 40, screen.height() - 20));
+}
+
+void TForm1::endProgram() {
+    programEnding_ = true;
+    QApplication::exit(0);
 }

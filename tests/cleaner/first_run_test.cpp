@@ -308,7 +308,9 @@ TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
     EXPECT_EQ(file("fast.dat"), "1\r\n1\r\n1\r\n1\r\n2\r\n");
     EXPECT_FALSE(form->tray->isEnabled()); // set before the dialogs ran
 
-    // Configured now: the next activation opens nothing and offers the tray command.
+    // Configured now: the next activation offers the tray command (and, but for the automatic
+    // run switched off here, would start that run).
+    fs::remove(sandbox.install() / "fast.dat");
     form->FormActivate();
     EXPECT_TRUE(form->tray->isEnabled());
 }

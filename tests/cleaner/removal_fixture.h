@@ -4,6 +4,7 @@
 #include "cleaner/junk/file_properties.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/report_window.h"
+#include "cleaner/modes/automatic_run_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"

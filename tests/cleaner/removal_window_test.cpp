@@ -90,7 +90,7 @@ TEST_F(RemovalWindowTest, ACleanRemovalStaysOnTheStatusPageAndTheAutomaticRunGet
     setLocations({{"C:\\TEMP", "*.tmp"}});
     form->raport2->setChecked(true);
     form->Skaner_smieci();
-    windows->kreator->show();
+    windows->automaticRun->window().show();
 
     form->Usun_smietnik();
 

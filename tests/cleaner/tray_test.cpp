@@ -1,0 +1,81 @@
+#include "removal_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+QStringList menuLayout(const QMenu& menu) {
+    QStringList layout;
+    for (const QAction* action : menu.actions())
+        layout << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return layout;
+}
+
+} // namespace
+
+using TrayTest = JunkWindowTest;
+
+TEST_F(TrayTest, TheTrayMenuHoldsItsCommandsInOrder) {
+    EXPECT_EQ(menuLayout(*form->trayMenu),
+              (QStringList{"Pokaż główne okno", "-", "Pomoc", "-", "Virus SKANER",
+                           "Pobierz nową wersję...", "-", "Zamknij program"}));
+    EXPECT_FALSE(form->Ikona1->isVisible());
+    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] Brudex");
+}
+
+TEST_F(TrayTest, ALeftClickOpensTheMenuAtTheBottomRightOfTheScreen) {
+    form->Ikona1Click();
+    ASSERT_TRUE(form->trayMenu->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Kept on the screen, the menu still covers the point it was opened at.
+    EXPECT_TRUE(
+        form->trayMenu->geometry().contains(QPoint(screen.width() - 40, screen.height() - 20)));
+    form->trayMenu->hide();
+}
+
+TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
+    for (int i = 0; i < 30; ++i)
+        Sandbox::writeFile(c / ("temp/f" + std::to_string(i) + ".tmp"), "x");
+    setLocations({{"C:\\TEMP", "*.tmp"}});
+    form->show();
+    QString hintDuringSearch;
+    bool sent = false;
+    ui::setPumpHook([&] {
+        if (sent || !form->Timer1->isActive())
+            return;
+        sent = true;
+        form->commands().run(QStringLiteral("Pracujwtle1"));
+        hintDuringSearch = form->Ikona1->toolTip();
+    });
+    form->Skaner_smieci();
+
+    EXPECT_EQ(hintDuringSearch, "[Zelvik] BRUDEX [Skanowanie...]");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Ikona1->isVisible());
+    EXPECT_EQ(form->junkList().rowCount(), 30);
+    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
+
+    // Back from the tray: the start-up steps do not run again (the list is not reloaded).
+    setLocations({});
+    form->findChild<QAction*>(QStringLiteral("tray_przywroc"))->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->Ikona1->isVisible());
+    EXPECT_EQ(form->lista->count(), 0);
+}
+
+TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
+    Sandbox::writeFile(c / "temp/a.tmp", "x");
+    setLocations({{"C:\\TEMP", "*.tmp"}});
+    bool enabledDuringSearch = true;
+    ui::setPumpHook([&] {
+        if (form->Timer1->isActive())
+            enabledDuringSearch = enabledDuringSearch && form->tray_zamknij->isEnabled();
+    });
+    form->Skaner_smieci();
+    EXPECT_FALSE(enabledDuringSearch);
+    EXPECT_TRUE(form->tray_zamknij->isEnabled());
+}
