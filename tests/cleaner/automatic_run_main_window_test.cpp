@@ -1,6 +1,7 @@
 #include "first_run_fixture.h"
 #include "removal_fixture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace fs = std::filesystem;

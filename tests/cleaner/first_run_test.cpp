@@ -360,7 +360,7 @@ TEST_F(FirstRunTest, EachUserOfASystemWideInstallationGetsTheirOwnFirstRun) {
     setenv("HOME", secondHome.c_str(), 1);
     setenv("XDG_DATA_HOME", (secondHome / ".local/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (secondHome / ".config").c_str(), 1);
-    windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+    windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
     form = windows->Form1.get();
     konfig = windows->Konfig.get();
     konfig->setPause(std::chrono::milliseconds(0));
