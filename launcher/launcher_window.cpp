@@ -7,6 +7,7 @@
 #include "launcher/program.h"
 #include "launcher/reminder.h"
 #include "launcher/reminder_window.h"
+#include "platform/help.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/flat_menu.h"
@@ -34,8 +35,6 @@ namespace {
 const QString kMissingCleaner =
     QStringLiteral("BŁĄD: Nie mogę odszukać głównego programu: [Zelvik] BRUDEX\r\nZainstaluj "
                    "program ponownie lub spraawdź czy masz wszystkie pliki");
-const QString kMissingHelp =
-    QStringLiteral("BŁĄD: Nie mogę odszukać programu pomocy na Twoin dysku");
 const QString kMissingScanner = QStringLiteral(
     "Brak na Twoim dysku programu wyszukiwania Wirusów.\r\nBrak programu: Virkil.exe");
 
@@ -278,10 +277,8 @@ void TForm1::o_mnieClick() {
 
 void TForm1::Pomoc1Click() {
     ui::pumpMessages();
-    if (common::dataFileExists("Help.chm"))
-        program_.open("Help.chm");
-    else
-        ui::dialogs().showMessage(kMissingHelp);
+    if (platform::openHelp(common::installDir()) == platform::HelpOpened::Missing)
+        ui::dialogs().showMessage(QString::fromUtf8(platform::helpMissingMessage));
 }
 
 void TForm1::kilerClick() {

@@ -2,6 +2,7 @@
 #include "common/install_dir.h"
 #include "launcher/windows.h"
 #include "launcher_fixture.h"
+#include "platform/help.h"
 #include "platform/shell.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
@@ -57,6 +58,7 @@ protected:
         ui::setSystemTrayAvailable(std::nullopt);
         common::setClock({});
         platform::setOpenerProgram({});
+        platform::setMimeQueryProgram({});
     }
 
     void start() {
@@ -241,6 +243,8 @@ TEST_F(LauncherTest, HelpOpensHelpChmOrSaysItIsMissingAndStaysInTheTray) {
     Sandbox::writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened.string() + "'\n");
     fs::permissions(opener, fs::perms::owner_all);
     platform::setOpenerProgram(opener.string());
+    // No viewer question reaches the machine's own MIME settings.
+    platform::setMimeQueryProgram((sandbox.root() / "no-such-program").string());
     Sandbox::writeFile(sandbox.install() / "Help.chm", "help");
     command("Pomoc1");
     ASSERT_TRUE(waitUntil([&] { return fs::exists(opened); }));
