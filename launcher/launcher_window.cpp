@@ -40,7 +40,7 @@ const QString kMissingScanner = QStringLiteral(
 
 // A program of the installation directory: "X.exe" is the native program X beside us.
 bool installedProgramExists(const char* name) {
-    return common::dataFileExists(name);
+    return common::programFileExists(name);
 }
 
 QLabel* textLabel(const QString& text, const QString& objectName, QWidget* parent) {

@@ -62,8 +62,8 @@ QWidget* programNameLabel(const QString& objectName, QWidget* parent) {
 
 QIcon programIcon() {
     // The installation's own picture when it ships one, as the cleaner's tray icon does.
-    if (common::dataFileExists("Cloud.ico"))
-        return QIcon(QString::fromStdString(common::dataFile("Cloud.ico").string()));
+    if (common::programFileExists("Cloud.ico"))
+        return QIcon(QString::fromStdString(common::programFile("Cloud.ico").string()));
     return ui::icons16().icon(27);
 }
 
