@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -128,6 +129,8 @@ TEST(UncreatableDataFiles, TheCleanerStartsAndShowsEachFileItCouldNotCreate) {
     // Even root cannot create a file below a regular file.
     Sandbox::writeFile(sandbox.root() / "plain", "x");
     common::setInstallDir(sandbox.root() / "plain" / "install");
+    // Nor in the user's own data folder, where an unwritable installation keeps its files.
+    setenv("XDG_DATA_HOME", (sandbox.root() / "plain" / "data").c_str(), 1);
 
     std::unique_ptr<ZelvikWindows> windows;
     ASSERT_NO_THROW(windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load()));
