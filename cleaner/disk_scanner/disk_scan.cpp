@@ -24,7 +24,8 @@ public:
             return WalkControl::Stop;
         sink_.pump();
         const std::string_view name = entry.name();
-        text_.assign(base).append(name);
+        text_.assign(base);
+        platform::appendShownName(text_, name);
         platform::FileInfo info;
         // A file that vanished since the directory was read is passed over as not matching.
         if (masks_.matches(name) && entry.info(info)) {
@@ -52,7 +53,8 @@ public:
         if (sink_.stopRequested())
             return WalkControl::Stop;
         if (showSubdirectories_) {
-            text_.assign(base).append(name);
+            text_.assign(base);
+            platform::appendShownName(text_, name);
             sink_.status(text_);
         }
         return WalkControl::Continue;

@@ -55,7 +55,8 @@ public:
     }
 
     void afterSubdirectory(const std::string& base, std::string_view name) override {
-        scanningText_.assign("Skanowanie: ").append(base).append(name);
+        scanningText_.assign("Skanowanie: ").append(base);
+        platform::appendShownName(scanningText_, name);
         sink_.scanning(scanningText_);
     }
 

@@ -165,3 +165,14 @@ TEST_F(JunkSearchTest, MissingOrEmptyLocationsAddNothing) {
     search->fileSearch("C:\\Temp\\", "", true, sink);
     EXPECT_TRUE(sink.rows.empty());
 }
+
+TEST_F(JunkSearchTest, AControlCharacterInANameIsShownAsAReplacementButKeptInTheRecord) {
+    file("temp/a\nb.tmp");
+    search->fileSearch("C:\\Temp", "*.tmp", false, sink);
+
+    ASSERT_EQ(sink.paths(), std::vector<std::string>{"C:\\Temp\\a\xEF\xBF\xBD"
+                                                     "b.tmp"});
+    EXPECT_EQ(sink.lastStatus, "Skanowanie: C:\\Temp\\a\xEF\xBF\xBD"
+                               "b.tmp");
+    EXPECT_EQ(sink.rows[0].name, "a\nb.tmp");
+}
