@@ -138,7 +138,7 @@ void writeRunEntryIfAbsent() {
     std::error_code error;
     fs::create_directories(entry.parent_path(), error);
     if (error)
-        throw std::system_error(error, "cannot write " + entry.string());
+        throw FileError(FileError::Operation::Write, entry, error);
     replaceFile(entry, autostartEntryText(launcherPath()), 0644);
 }
 

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
+#include <time.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -95,30 +99,90 @@ std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& pos) {
     return c;
 }
 
-[[noreturn]] void throwSystemError(int error, const std::string& what) {
-    throw std::system_error(error, std::system_category(), what);
+class DataFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "data file"; }
+    std::string message(int value) const override {
+        switch (static_cast<DataFileProblem>(value)) {
+        case DataFileProblem::NotARegularFile:
+            return "to nie jest zwykły plik";
+        case DataFileProblem::NotReadThisRun:
+            return "plik nie dał się odczytać, więc nie zostanie nadpisany";
+        }
+        return "nieznany błąd pliku";
+    }
+};
+
+[[noreturn]] void throwReadError(const fs::path& file, std::error_code code) {
+    throw FileError(FileError::Operation::Read, file, code);
 }
 
-std::string encodeOrThrow(const std::vector<std::string>& lines) {
+[[noreturn]] void throwWriteError(const fs::path& file, std::error_code code) {
+    throw FileError(FileError::Operation::Write, file, code);
+}
+
+std::error_code systemError(int error) {
+    return {error, std::system_category()};
+}
+
+// Files whose last read failed in this run: writing them would replace content never seen.
+std::mutex unreadMutex;
+std::set<fs::path> unreadFiles;
+
+fs::path registryKey(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    return (error ? file : absolute).lexically_normal();
+}
+
+void rememberRead(const fs::path& file, bool succeeded) {
+    std::lock_guard lock(unreadMutex);
+    if (succeeded)
+        unreadFiles.erase(registryKey(file));
+    else
+        unreadFiles.insert(registryKey(file));
+}
+
+bool readFailedThisRun(const fs::path& file) {
+    std::lock_guard lock(unreadMutex);
+    return unreadFiles.count(registryKey(file)) > 0;
+}
+
+std::string encodeOrThrow(const fs::path& file, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        const std::optional<std::string> encoded = encodeCp1250(line);
-        if (!encoded)
-            throw EncodingError("text cannot be stored in Windows-1250: " + line);
-        bytes += *encoded;
+        if (const auto reason = unstorableReason(line))
+            throw EncodingError(file, line, *reason);
+        bytes += *encodeCp1250(line);
         bytes += "\r\n";
     }
     return bytes;
 }
 
-// The whole content of a file; nullopt when it does not exist.
+// The whole content of a regular file; nullopt when it does not exist.
 std::optional<std::string> readBytes(const fs::path& file, bool missingIsError) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT && !missingIsError)
+        const int error = errno;
+        if (error == ENOENT && !missingIsError)
             return std::nullopt;
-        throwSystemError(errno, "cannot open " + file.string());
+        if (error != ENOENT)
+            rememberRead(file, false);
+        throwReadError(file, systemError(error));
     }
+    auto fail = [&](std::error_code code) {
+        ::close(fd);
+        rememberRead(file, false);
+        throwReadError(file, code);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(systemError(errno));
+    if (S_ISDIR(st.st_mode))
+        fail(systemError(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        fail(DataFileProblem::NotARegularFile);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -126,28 +190,188 @@ std::optional<std::string> readBytes(const fs::path& file, bool missingIsError) 
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            ::close(fd);
-            throwSystemError(error, "cannot read " + file.string());
+            fail(systemError(errno));
         }
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    rememberRead(file, true);
     return bytes;
 }
 
+constexpr char kTemporaryDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporarySuffixLength = 8;
+
 std::string temporaryNameFor(const fs::path& file) {
+    static std::mutex generatorMutex;
     static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix(8, 'x');
+    std::lock_guard lock(generatorMutex);
+    std::string suffix(kTemporarySuffixLength, 'x');
     for (char& c : suffix)
-        c = digits[generator() % (sizeof digits - 1)];
+        c = kTemporaryDigits[generator() % (sizeof kTemporaryDigits - 1)];
     return "." + file.filename().string() + ".tmp-" + suffix;
 }
 
+// ".NAME.tmp-" and eight of our digits: a temporary this code names.
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view marker = ".tmp-";
+    if (name.size() < 1 + 1 + marker.size() + kTemporarySuffixLength || name.front() != '.')
+        return false;
+    const std::size_t suffixAt = name.size() - kTemporarySuffixLength;
+    if (name.substr(suffixAt - marker.size(), marker.size()) != marker)
+        return false;
+    for (char c : name.substr(suffixAt)) {
+        if (std::string_view(kTemporaryDigits).find(c) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+// A temporary younger than this may belong to a write in flight in another of our programs.
+constexpr time_t kStaleAfterSeconds = 60;
+
+// Removes, once per directory and run, the temporaries a killed write left behind.
+void removeStaleTemporaries(const fs::path& directory) {
+    static std::mutex cleanedMutex;
+    static std::set<fs::path> cleaned;
+    {
+        std::lock_guard lock(cleanedMutex);
+        if (!cleaned.insert(registryKey(directory)).second)
+            return;
+    }
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return;
+    DIR* listing = ::fdopendir(dirFd);
+    if (!listing) {
+        ::close(dirFd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(entry->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime >= kStaleAfterSeconds)
+            stale.emplace_back(entry->d_name);
+    }
+    for (const std::string& name : stale)
+        ::unlinkat(dirFd, name.c_str(), 0);
+    ::closedir(listing);
+}
+
+// Gives the new file the requested permissions, or those (and where allowed the owner) of the
+// file it replaces. Returns 0 or an errno.
+int setPermissions(int fd, std::optional<unsigned> mode, const struct stat* previous) {
+    if (mode)
+        return ::fchmod(fd, *mode) == 0 ? 0 : errno;
+    if (previous) {
+        if (previous->st_uid != ::geteuid() || previous->st_gid != ::getegid()) {
+            // Only possible for a privileged user; otherwise the new owner is us.
+            [[maybe_unused]] int ignored = ::fchown(fd, previous->st_uid, previous->st_gid);
+        }
+        return ::fchmod(fd, previous->st_mode & 07777) == 0 ? 0 : errno;
+    }
+    return 0;
+}
+
+// Returns 0 or an errno.
+int writeAllAndSync(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Writes the bytes into an unnamed file of the directory, then links it under a temporary name
+// (only for the instant before the rename). nullopt when the file system cannot do so: the
+// caller then writes a named temporary. Throws FileError for a real write error.
+std::optional<fs::path> writeUnnamedTemporary(const fs::path& file, const fs::path& directory,
+                                              std::string_view bytes, std::optional<unsigned> mode,
+                                              const struct stat* previous) {
+    const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::nullopt;
+    if (const int error = setPermissions(fd, mode, previous); error != 0) {
+        ::close(fd);
+        throwWriteError(file, systemError(error));
+    }
+    if (const int error = writeAllAndSync(fd, bytes); error != 0) {
+        ::close(fd);
+        throwWriteError(file, systemError(error));
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt <= 100; ++attempt) {
+        fs::path temporary = directory / temporaryNameFor(file);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            ::close(fd);
+            return temporary;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+fs::path writeNamedTemporary(const fs::path& file, const fs::path& directory,
+                             std::string_view bytes, std::optional<unsigned> mode,
+                             const struct stat* previous) {
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = directory / temporaryNameFor(file);
+        // 0644 subject to the umask, as any new file.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && (errno != EEXIST || attempt > 100))
+            throwWriteError(file, systemError(errno));
+    }
+    int error = setPermissions(fd, mode, previous);
+    if (error == 0)
+        error = writeAllAndSync(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        throwWriteError(file, systemError(error));
+    }
+    return temporary;
+}
+
 } // namespace
+
+EncodingError::EncodingError(fs::path file, std::string text, Reason reason)
+    : std::runtime_error((reason == Reason::NotCp1250 ? "text cannot be stored in Windows-1250: "
+                                                      : "text holds a line break or NUL: ") +
+                         text),
+      file_(std::move(file)), text_(std::move(text)), reason_(reason) {}
+
+const std::error_category& dataFileCategory() {
+    static const DataFileCategory category;
+    return category;
+}
+
+std::error_code make_error_code(DataFileProblem problem) {
+    return {static_cast<int>(problem), dataFileCategory()};
+}
+
+FileError::FileError(Operation operation, fs::path file, std::error_code code)
+    : std::system_error(code, (operation == Operation::Read    ? "cannot read "
+                               : operation == Operation::Write ? "cannot write "
+                                                               : "cannot remove ") +
+                                  file.string()),
+      operation_(operation), file_(std::move(file)) {}
 
 std::string decodeCp1250(std::string_view bytes) {
     std::string text;
@@ -186,6 +410,34 @@ bool fitsCp1250(std::string_view utf8) {
     return encodeCp1250(utf8).has_value();
 }
 
+std::optional<EncodingError::Reason> unstorableReason(std::string_view utf8) {
+    if (utf8.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+        return EncodingError::Reason::LineBreakOrNul;
+    if (!fitsCp1250(utf8))
+        return EncodingError::Reason::NotCp1250;
+    return std::nullopt;
+}
+
+bool storableLine(std::string_view utf8) {
+    return !unstorableReason(utf8);
+}
+
+std::string withVisibleControls(std::string_view utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (char c : utf8) {
+        if (c == '\r')
+            shown += "\u240D";
+        else if (c == '\n')
+            shown += "\u240A";
+        else if (c == '\0')
+            shown += "\u2400";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 std::vector<std::string> readLines(const fs::path& file) {
     const std::string bytes = *readBytes(file, true);
     std::vector<std::string> lines;
@@ -212,61 +464,24 @@ std::optional<std::string> readFirstLine(const fs::path& file) {
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes, std::optional<unsigned> mode) {
+    if (readFailedThisRun(file))
+        throwWriteError(file, DataFileProblem::NotReadThisRun);
     const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    removeStaleTemporaries(directory);
 
     // Keep the permissions (and, where allowed, the owner) of the file being replaced.
     struct stat previous {};
     const bool replacing = ::stat(file.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+    const struct stat* replaced = replacing ? &previous : nullptr;
 
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = directory / temporaryNameFor(file);
-        // 0644 subject to the umask, as any new file.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && (errno != EEXIST || attempt > 100))
-            throwSystemError(errno, "cannot write " + file.string());
-    }
-
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throwSystemError(error, "cannot write " + file.string());
-    };
-
-    if (mode) {
-        if (::fchmod(fd, *mode) != 0)
-            fail(errno);
-    } else if (replacing) {
-        if (previous.st_uid != ::geteuid() || previous.st_gid != ::getegid()) {
-            // Only possible for a privileged user; otherwise the new owner is us.
-            [[maybe_unused]] int ignored = ::fchown(fd, previous.st_uid, previous.st_gid);
-        }
-        if (::fchmod(fd, previous.st_mode & 07777) != 0)
-            fail(errno);
-    }
-
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
+    std::optional<fs::path> temporary =
+        writeUnnamedTemporary(file, directory, bytes, mode, replaced);
+    if (!temporary)
+        temporary = writeNamedTemporary(file, directory, bytes, mode, replaced);
+    if (::rename(temporary->c_str(), file.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
-        throwSystemError(error, "cannot write " + file.string());
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throwSystemError(error, "cannot write " + file.string());
+        ::unlink(temporary->c_str());
+        throwWriteError(file, systemError(error));
     }
     // Make the rename itself durable.
     const int directoryFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -277,11 +492,11 @@ void replaceFile(const fs::path& file, std::string_view bytes, std::optional<uns
 }
 
 void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
-    replaceFile(file, encodeOrThrow(lines));
+    replaceFile(file, encodeOrThrow(file, lines));
 }
 
 void appendLines(const fs::path& file, const std::vector<std::string>& lines) {
-    const std::string added = encodeOrThrow(lines);
+    const std::string added = encodeOrThrow(file, lines);
     std::string bytes = readBytes(file, false).value_or(std::string());
     // A last line without its line end would otherwise swallow the first new line.
     if (!bytes.empty() && bytes.back() != '\n')

@@ -1,6 +1,9 @@
 #include "ui/application.h"
 
 #include "common/install_dir.h"
+#include "common/text_file.h"
+#include "platform/drive_table.h"
+#include "platform/error_text.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 
@@ -83,7 +86,59 @@ void setApplicationTitle(const QString& text) {
     title() = text;
 }
 
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The reason of an error code: the system's text in Polish where the machine has it, our own
+// texts as they are.
+QString reasonText(const std::error_code& code) {
+    if (code.category() == std::system_category() || code.category() == std::generic_category())
+        return fromUtf8(platform::systemErrorText(code.value()));
+    return fromUtf8(code.message());
+}
+
+} // namespace
+
+QString shownFilePath(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    // A data file is named as the user finds it in the program's folder.
+    const fs::path dataDirectory = common::dataFile("x").parent_path().lexically_normal();
+    const fs::path normal = file.lexically_normal();
+    const fs::path relative = normal.lexically_relative(dataDirectory);
+    if (!normal.empty() && !relative.empty() && *relative.begin() != ".." &&
+        relative != fs::path("."))
+        return fromUtf8(relative.string());
+    // Any other file by its Windows path, where a drive holds it.
+    if (const auto windows = platform::DriveTable::load().windowsPathFor(normal))
+        return fromUtf8(*windows);
+    return fromUtf8(file.string());
+}
+
 QString errorText(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const common::FileError*>(&error)) {
+        QString sentence = QStringLiteral("Nie można zapisać pliku ");
+        if (file->operation() == common::FileError::Operation::Read)
+            sentence = QStringLiteral("Nie można odczytać pliku ");
+        else if (file->operation() == common::FileError::Operation::Remove)
+            sentence = QStringLiteral("Nie można usunąć pliku ");
+        return sentence + shownFilePath(file->file()) + QStringLiteral(": ") +
+               reasonText(file->code());
+    }
+    if (const auto* text = dynamic_cast<const common::EncodingError*>(&error)) {
+        const QString shown = fromUtf8(common::withVisibleControls(text->text()));
+        const QString reason =
+            text->reason() == common::EncodingError::Reason::LineBreakOrNul
+                ? QStringLiteral("tekst „%1” zawiera znak końca wiersza lub znak NUL").arg(shown)
+                : QStringLiteral("tekst „%1” zawiera znaki spoza strony kodowej Windows-1250")
+                      .arg(shown);
+        if (text->file().empty())
+            return QStringLiteral("Nie można zapisać: ") + reason;
+        return QStringLiteral("Nie można zapisać pliku ") + shownFilePath(text->file()) +
+               QStringLiteral(": ") + reason;
+    }
     return QString::fromUtf8(error.what());
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <filesystem>
+
 namespace ui {
 
 // The application object of every program: it speaks Polish in Qt's own texts (standard
@@ -23,8 +25,13 @@ QFont layoutFont();
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
-// What the general error handler shows for the exception being handled.
+// What the general error handler shows for an exception. A file that cannot be read or written
+// gets our own sentence ("Nie można odczytać pliku …", "Nie można zapisać pliku …"), the path as
+// the user knows it and the system's reason in Polish where the machine has Polish messages.
 QString errorText(const std::exception& error);
+// A data file by its name in the program's data folder, any other file by its Windows path
+// where a drive holds it, else by its host path.
+QString shownFilePath(const std::filesystem::path& file);
 void showError(const std::exception& error);
 
 } // namespace ui

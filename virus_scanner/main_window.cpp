@@ -438,10 +438,11 @@ void TForm1::lista_dodajClick() {
     if (!hasScannedExtension(name))
         return;
     // A name the file cannot hold would make every later save of the list fail.
-    if (!common::fitsCp1250(name)) {
-        ui::dialogs().showMessage(QStringLiteral("Nazwy \"") + text +
-                                  QStringLiteral("\" nie można zapisać w pliku Viry.dat: zawiera "
-                                                 "znaki spoza strony kodowej Windows-1250"));
+    if (!common::storableLine(name)) {
+        ui::dialogs().showMessage(
+            QStringLiteral("Nazwy \"") + QString::fromStdString(common::withVisibleControls(name)) +
+            QStringLiteral("\" nie można zapisać w pliku Viry.dat: zawiera znaki spoza strony "
+                           "kodowej Windows-1250, znak końca wiersza lub znak NUL"));
         return;
     }
     const std::size_t index = viruses_.insert(name);

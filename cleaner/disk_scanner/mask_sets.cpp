@@ -68,9 +68,19 @@ bool saveMaskFile(MaskSet set, const std::vector<std::string>& masks) {
 
 std::optional<std::string> maskFromInput(std::string_view text) {
     const std::size_t length = common::characterCount(text);
-    if (length < 2 || length > 4)
+    if (length < 2 || length > 4 || !common::storableLine(text))
         return std::nullopt;
     return "*." + common::toUpperAscii(text);
+}
+
+std::optional<std::string> unstorableMaskInput(std::string_view text) {
+    const auto reason = common::unstorableReason(text);
+    if (!reason)
+        return std::nullopt;
+    return "Maski \"" + common::withVisibleControls(text) + "\" nie można zapisać w pliku masek: " +
+           (*reason == common::EncodingError::Reason::LineBreakOrNul
+                ? "zawiera znak końca wiersza lub znak NUL"
+                : "zawiera znaki spoza strony kodowej Windows-1250");
 }
 
 std::string_view lastCharacters(std::string_view utf8, std::size_t n) {

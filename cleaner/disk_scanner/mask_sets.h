@@ -26,8 +26,11 @@ std::optional<std::vector<std::string>> readMaskFile(MaskSet set);
 bool saveMaskFile(MaskSet set, const std::vector<std::string>& masks);
 
 // A new mask from the text the user typed: "*." and the text with a-z upper-cased, for 2 to 4
-// characters; nullopt otherwise. Nothing else is checked.
+// characters that the mask file can hold; nullopt otherwise.
 std::optional<std::string> maskFromInput(std::string_view text);
+// The message for typed text the mask file cannot hold (a line break, a NUL, a character
+// Windows-1250 lacks); nullopt when it can hold it.
+std::optional<std::string> unstorableMaskInput(std::string_view text);
 
 // The last n characters of a UTF-8 text (the whole text when shorter).
 std::string_view lastCharacters(std::string_view utf8, std::size_t n);

@@ -301,32 +301,46 @@ void TForm7::addMask(const std::string& mask) {
     lista_maska->addItem(QString::fromStdString(mask));
 }
 
-void TForm7::Odczyt_maski() {
+void TForm7::loadMaskSet(cleaner::MaskSet set) {
     lista_maska->clear();
-    if (const auto lines = cleaner::readMaskFile(cleaner::MaskSet::Full)) {
-        setMasks(*lines);
+    try {
+        if (const auto lines = cleaner::readMaskFile(set)) {
+            setMasks(*lines);
+            return;
+        }
+    } catch (const std::exception& error) {
+        // The window is created at program start: the error is shown and the built-in masks
+        // serve; the unread file is not saved over.
+        ui::showError(error);
+        setMasks(cleaner::shownDefaultMasks(set));
         return;
     }
-    setMasks(cleaner::shownDefaultMasks(cleaner::MaskSet::Full));
-    Zapisz_maski();
+    setMasks(cleaner::shownDefaultMasks(set));
+    saveMaskSet(set);
+}
+
+void TForm7::saveMaskSet(cleaner::MaskSet set) {
+    try {
+        cleaner::saveMaskFile(set, masks());
+    } catch (const std::exception& error) {
+        ui::showError(error);
+    }
+}
+
+void TForm7::Odczyt_maski() {
+    loadMaskSet(cleaner::MaskSet::Full);
 }
 
 void TForm7::Odczyt_maski2() {
-    lista_maska->clear();
-    if (const auto lines = cleaner::readMaskFile(cleaner::MaskSet::Restricted)) {
-        setMasks(*lines);
-        return;
-    }
-    setMasks(cleaner::shownDefaultMasks(cleaner::MaskSet::Restricted));
-    Zapisz_maski2();
+    loadMaskSet(cleaner::MaskSet::Restricted);
 }
 
 void TForm7::Zapisz_maski() {
-    cleaner::saveMaskFile(cleaner::MaskSet::Full, masks());
+    saveMaskSet(cleaner::MaskSet::Full);
 }
 
 void TForm7::Zapisz_maski2() {
-    cleaner::saveMaskFile(cleaner::MaskSet::Restricted, masks());
+    saveMaskSet(cleaner::MaskSet::Restricted);
 }
 
 void TForm7::saveActiveMasks() {
@@ -386,7 +400,12 @@ void TForm7::rejestr_noweClick() {
     const auto typed =
         ui::dialogs().inputBox(text("Dodawanie nowej maski..."),
                                text("Wpisz trzy literowe rozszerzenie pliku, np. doc."), QString());
-    const auto mask = cleaner::maskFromInput(typed.value_or(QString()).toStdString());
+    const std::string typedText = typed.value_or(QString()).toStdString();
+    if (const auto problem = cleaner::unstorableMaskInput(typedText)) {
+        ui::dialogs().showMessage(QString::fromStdString(*problem));
+        return;
+    }
+    const auto mask = cleaner::maskFromInput(typedText);
     if (!mask)
         return;
     addMask(*mask);

@@ -137,6 +137,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Loading shows the built-in masks when the file is missing (then saves) or unreadable
+    // (the error is shown, nothing saved); saving shows its error. Neither ever throws.
+    void loadMaskSet(cleaner::MaskSet set);
+    void saveMaskSet(cleaner::MaskSet set);
     class ScanSink;
 
     void buildMaskControls(QWidget* box);

@@ -1,6 +1,7 @@
 #include "cleaner/junk/directory_filter.h"
 
 #include "cleaner/junk/junk_list_model.h"
+#include "cleaner/locations/location_items.h"
 #include "cleaner/shell/main_window.h"
 #include "ui/dialogs.h"
 
@@ -72,7 +73,8 @@ void TForm2::FormActivate() {
     lista1->clear();
     lista2->clear();
     for (int i = 0; i < form1_.lista->count(); ++i) {
-        lista1->addItem(form1_.lista->item(i)->text());
+        // A copy keeps the mark of an unusable location.
+        lista1->addItem(form1_.lista->item(i)->clone());
         lista2->addItem(i < form1_.lista2->count() ? form1_.lista2->item(i)->text() : QString());
     }
 }
@@ -116,7 +118,7 @@ void TForm2::ZastosujClick() {
     // The picked locations, read before the window hides and the lists could change.
     std::vector<cleaner::Location> picked;
     for (int i = 0; i < lista1->count(); ++i) {
-        if (lista1->item(i)->isSelected())
+        if (lista1->item(i)->isSelected() && cleaner::isUsableLocationItem(lista1->item(i)))
             picked.push_back({lista1->item(i)->text().toStdString(),
                               lista2->item(i) ? lista2->item(i)->text().toStdString() : ""});
     }

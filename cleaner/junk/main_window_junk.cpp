@@ -101,6 +101,8 @@ void TForm1::Skaner_smieci() {
         setPaneProgress(i);
         pasek->setValue(i);
         const auto& location = all[static_cast<std::size_t>(i)];
+        if (!location.usable)
+            continue;
         search_.fileSearch(location.directory, location.mask, CheckBox1->isChecked(), sink);
         ui::pumpMessages();
     }

@@ -1,5 +1,6 @@
 #include "cleaner/locations/first_run.h"
 
+#include "cleaner/locations/linux_host.h"
 #include "cleaner/locations/system_detection.h"
 #include "platform/file_ops.h"
 #include "platform/shell.h"
@@ -136,6 +137,13 @@ BuiltProfile buildDefaultProfile(const platform::DriveTable& drives, SystemFamil
     for (const std::string& directory : table.resets)
         platform::resetAttributes(drives, directory); // a missing directory is no error
     return {outcome, table.locations};
+}
+
+BuiltProfile buildLinuxProfile(const platform::DriveTable& drives) {
+    BuiltProfile built{ProfileOutcome::LinuxHost, {}};
+    if (const auto home = homeWindowsPath(drives))
+        built.locations = linuxProfileLocations(drives, *home, true);
+    return built;
 }
 
 std::string desktopDriveLetter(const platform::DriveTable& drives) {

@@ -31,6 +31,7 @@ enum class ProfileOutcome {
     Win9xDefault,      // Windows 9x/Me without the profiles folder, 8 locations
     WinXP,
     WinNT,
+    LinuxHost, // the Linux table of the user's home
 };
 
 struct BuiltProfile {
@@ -42,6 +43,10 @@ struct BuiltProfile {
 // attributes of the table's directories (a missing directory is no error). Writes no file.
 BuiltProfile buildDefaultProfile(const platform::DriveTable& drives, SystemFamily family,
                                  const std::string& drive, const std::string& userNameField);
+
+// The Linux table of the logged-in user's home (see linux_host.h), for a Linux host: the home
+// is expressed through the drive table, so no drive letter is needed.
+BuiltProfile buildLinuxProfile(const platform::DriveTable& drives);
 
 // The drive letter of the user's Desktop folder as the drive table names it ("D" for a Desktop
 // reached through D:). When there is no Desktop folder, or no drive holds it, "C": the drive the

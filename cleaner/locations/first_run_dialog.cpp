@@ -111,6 +111,11 @@ bool TKonfig::Zapisz_konf() {
 
 void TKonfig::takClick() {
     admin_->exec();
+    // The dialog is active again once the mode dialog closes, and every activation runs the
+    // sequence: the same files are written once more before the dialog closes. Only this
+    // return counts as an activation: an error box of the sequence itself closing must not
+    // start it again, or a file that cannot be written would loop for ever.
+    FormActivate();
     close();
 }
 

@@ -25,20 +25,39 @@ std::string locationDirectory(std::string_view picked) {
 }
 
 std::optional<std::string> unstorableLocation(const Location& location) {
+    const std::string shown = common::withVisibleControls(location.directory);
+    // A line break would make the folder's name two lines of the list file: after a restart,
+    // two locations, the second one chosen by whoever named the folder.
+    if (common::unstorableReason(location.directory) ==
+            common::EncodingError::Reason::LineBreakOrNul ||
+        common::unstorableReason(location.mask) == common::EncodingError::Reason::LineBreakOrNul)
+        return "Nie można dodać katalogu: " + shown + "^" +
+               common::withVisibleControls(location.mask) +
+               "\nNazwa zawiera znak końca wiersza lub znak NUL, których nie można zapisać w "
+               "liście katalogów";
     if (location.directory.find('^') != std::string::npos)
-        return "Nie można dodać katalogu: " + location.directory +
+        return "Nie można dodać katalogu: " + shown +
                "\nZnak ^ w nazwie katalogu rozdziela katalog i maskę w liście katalogów";
     if (!common::fitsCp1250(location.directory) || !common::fitsCp1250(location.mask))
-        return "Nie można dodać katalogu: " + location.directory + "^" + location.mask +
+        return "Nie można dodać katalogu: " + shown + "^" + location.mask +
                "\nNazwa zawiera znaki, których nie można zapisać w liście katalogów";
     return std::nullopt;
 }
 
+namespace {
+void removeDataFile(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error)
+        throw common::FileError(common::FileError::Operation::Remove, file, error);
+}
+} // namespace
+
 void forgetAllLocations(SystemFamily family) {
-    std::filesystem::remove(common::dataFile("prof.dat"));
+    removeDataFile(common::dataFile("prof.dat"));
     const std::string list = listFileName(family);
     if (!list.empty())
-        std::filesystem::remove(common::dataFile(list));
+        removeDataFile(common::dataFile(list));
 }
 
 } // namespace cleaner

@@ -42,11 +42,39 @@ std::vector<Location> defaultLocations(SystemFamily family) {
     return {};
 }
 
+namespace {
+// How a NUL of an unusable line is shown: U+2400 SYMBOL FOR NULL.
+constexpr std::string_view kShownNul = "\u2400";
+
+std::string showingNuls(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\0')
+            shown += kShownNul;
+        else
+            shown += c;
+    }
+    return shown;
+}
+} // namespace
+
 Location parseLocationLine(std::string_view line) {
     const auto caret = line.find('^');
-    if (caret == std::string_view::npos)
-        return {std::string(line), {}};
-    return {std::string(line.substr(0, caret)), std::string(line.substr(caret + 1))};
+    Location location;
+    if (caret == std::string_view::npos) {
+        location.directory = line;
+    } else {
+        location.directory = line.substr(0, caret);
+        location.mask = line.substr(caret + 1);
+    }
+    // A NUL would cut the path handed to the system (C:\home\docs\<NUL>Temp\ would become
+    // C:\home\docs\): such a line is never a place to search.
+    if (line.find('\0') != std::string_view::npos) {
+        location.directory = showingNuls(location.directory);
+        location.mask = showingNuls(location.mask);
+        location.usable = false;
+    }
+    return location;
 }
 
 std::string formatLocationLine(const Location& location) {
@@ -65,8 +93,12 @@ std::vector<Location> readLocationFile(const std::filesystem::path& file) {
 void writeLocationFile(const std::filesystem::path& file, const std::vector<Location>& locations) {
     std::vector<std::string> lines;
     lines.reserve(locations.size());
-    for (const auto& location : locations)
+    for (const auto& location : locations) {
+        if (!location.usable)
+            throw common::EncodingError(file, formatLocationLine(location),
+                                        common::EncodingError::Reason::LineBreakOrNul);
         lines.push_back(formatLocationLine(location));
+    }
     common::writeLines(file, lines);
 }
 

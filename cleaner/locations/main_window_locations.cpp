@@ -1,4 +1,5 @@
 // The main window's system detection and location list files.
+#include "cleaner/locations/location_items.h"
 #include "cleaner/locations/system_detection.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
@@ -25,8 +26,17 @@ void TForm1::System_op() {
 
 void TForm1::appendLocations(const std::vector<cleaner::Location>& locations) {
     for (const auto& location : locations) {
-        lista->addItem(QString::fromStdString(location.directory));
-        lista2->addItem(QString::fromStdString(location.mask));
+        auto* directory = new QListWidgetItem(QString::fromStdString(location.directory));
+        auto* mask = new QListWidgetItem(QString::fromStdString(location.mask));
+        if (!location.usable) {
+            for (QListWidgetItem* item : {directory, mask}) {
+                item->setData(cleaner::kUnusableLocationRole, true);
+                item->setForeground(Qt::gray);
+                item->setToolTip(QString::fromUtf8(cleaner::kUnusableLocationHint));
+            }
+        }
+        lista->addItem(directory);
+        lista2->addItem(mask);
     }
 }
 
@@ -35,8 +45,9 @@ std::vector<cleaner::Location> TForm1::locations() const {
     const int count = std::min(lista->count(), lista2->count());
     result.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        result.push_back(
-            {lista->item(i)->text().toStdString(), lista2->item(i)->text().toStdString()});
+        result.push_back({lista->item(i)->text().toStdString(),
+                          lista2->item(i)->text().toStdString(),
+                          cleaner::isUsableLocationItem(lista->item(i))});
     return result;
 }
 

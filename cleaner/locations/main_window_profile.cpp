@@ -1,6 +1,7 @@
 // The main window's profile of the logged-in user: the button "Zapisz Mój profil użytkownika"
 // and the default profile it shares with the first-run configuration.
 #include "cleaner/locations/first_run.h"
+#include "cleaner/locations/linux_host.h"
 #include "cleaner/locations/profile_register.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
@@ -37,6 +38,8 @@ const char* savedMessage(ProfileOutcome outcome) {
         return "Profil użytkownika dla systemu: Windows XP został utworzony i zapisany";
     case ProfileOutcome::WinNT:
         return "Profil użytkownika dla systemu: Windows 2000 został utworzony i zapisany";
+    case ProfileOutcome::LinuxHost:
+        return "Profil użytkownika dla systemu: Linux został utworzony i zapisany";
     case ProfileOutcome::UnsupportedSystem:
     case ProfileOutcome::NoUser:
         break;
@@ -59,7 +62,10 @@ ProfileOutcome TForm1::writeDefaultProfile(const std::string& drive) {
     lista->clear();
     lista2->clear();
     const std::string user = usr->text().toStdString();
-    const auto built = cleaner::buildDefaultProfile(drives_, family_, drive, user);
+    // A Linux host keeps the XP list file but gets its own table: the XP folders do not exist.
+    const auto built = cleaner::isLinuxHost(drives_)
+                           ? cleaner::buildLinuxProfile(drives_)
+                           : cleaner::buildDefaultProfile(drives_, family_, drive, user);
     switch (built.outcome) {
     case ProfileOutcome::UnsupportedSystem:
         ui::dialogs().showMessage(QString::fromUtf8(kUnsupported));

@@ -1,5 +1,6 @@
 #include "cleaner/locations/new_profile_dialog.h"
 
+#include "cleaner/locations/linux_host.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
 #include "cleaner/locations/profile_dialogs.h"
 #include "cleaner/locations/profile_locations.h"
@@ -101,28 +102,44 @@ std::string TForm9::ntDrive() const {
 }
 
 void TForm9::FormActivate() {
+    // Nothing is picked when the dialog opens (closing emptied the name), so nothing can be
+    // saved yet.
+    Zapisz->setEnabled(!profil->text().isEmpty());
     loadProfileRegister(*user);
     const platform::DriveTable& drives = main_.drives();
     QString container;
     QString fallback;
     QString help = QString::fromUtf8(kNoProfileHelp);
-    switch (main_.family()) {
-    case SystemFamily::Win9x:
-        container = QStringLiteral("C:\\Windows\\Profiles");
+    linuxHost_ = cleaner::isLinuxHost(drives);
+    homes_ = cleaner::homesContainer(drives).value_or(std::string());
+    if (linuxHost_) {
+        // The homes below C:\home are the profiles of a Linux host.
+        if (!homes_.empty() && platform::directoryExists(drives, homes_)) {
+            katalog->setDirectory(QString::fromStdString(homes_) + '\\');
+            return;
+        }
+        container.clear();
         fallback = QStringLiteral("C:\\");
-        break;
-    case SystemFamily::WinXP:
-    case SystemFamily::WinNT:
-        container = QString::fromStdString(ntDrive()) + QStringLiteral(":\\Documents and Settings");
-        fallback = main_.family() == SystemFamily::WinXP ? QStringLiteral("C:\\")
-                                                         : QStringLiteral("C:\\Winnt");
-        help +=
-            QStringLiteral(", lub sprawdź gdzie jest zainstalowany system i przekieruj ścieżki");
-        break;
-    case SystemFamily::Win31:
-        return;
+    } else {
+        switch (main_.family()) {
+        case SystemFamily::Win9x:
+            container = QStringLiteral("C:\\Windows\\Profiles");
+            fallback = QStringLiteral("C:\\");
+            break;
+        case SystemFamily::WinXP:
+        case SystemFamily::WinNT:
+            container =
+                QString::fromStdString(ntDrive()) + QStringLiteral(":\\Documents and Settings");
+            fallback = main_.family() == SystemFamily::WinXP ? QStringLiteral("C:\\")
+                                                             : QStringLiteral("C:\\Winnt");
+            help += QStringLiteral(
+                ", lub sprawdź gdzie jest zainstalowany system i przekieruj ścieżki");
+            break;
+        case SystemFamily::Win31:
+            return;
+        }
     }
-    if (platform::directoryExists(drives, container.toStdString())) {
+    if (!container.isEmpty() && platform::directoryExists(drives, container.toStdString())) {
         platform::resetAttributes(drives, container.toStdString());
         ui::pumpMessages();
         katalog->setDirectory(container + '\\');
@@ -158,13 +175,30 @@ void TForm9::Dopisz_NT() {
                         ntDrive(), profileName());
 }
 
+void TForm9::Dopisz_Linux() {
+    const std::string file = cleaner::listFileName(main_.family());
+    cleaner::ProfileLocations profile;
+    profile.locations =
+        cleaner::linuxProfileLocations(main_.drives(), homes_ + "\\" + profileName(), false);
+    cleaner::appendProfileLocations(
+        main_.drives(), file.empty() ? std::filesystem::path() : common::dataFile(file), profile);
+}
+
 void TForm9::Dopisz_profil() {
     cleaner::appendProfile(profileName());
 }
 
 void TForm9::ZapiszClick() {
+    if (!profilePicked(*profil))
+        return;
     if (!profileNameAccepted(profileName(), Jest_profil(), false))
         return;
+    if (linuxHost_ && cleaner::isNonProfileHomeFolder(profileName())) {
+        ui::dialogs().messageBox(QString::fromUtf8(cleaner::kNotAProfileMessage),
+                                 QString::fromUtf8(kProfileCaption), ui::Buttons::Ok,
+                                 ui::Severity::Warning);
+        return;
+    }
     if (main_.family() == SystemFamily::Win31) {
         closeDialog();
         return;
@@ -173,6 +207,10 @@ void TForm9::ZapiszClick() {
     const bool saved = saveProfile(
         main_,
         [this] {
+            if (linuxHost_) {
+                Dopisz_Linux();
+                return;
+            }
             switch (main_.family()) {
             case SystemFamily::Win9x:
                 Dopisz_98();
@@ -206,5 +244,6 @@ void TForm9::inny_soClick() {
 
 void TForm9::done(int result) {
     profil->clear();
+    Zapisz->setEnabled(false);
     QDialog::done(result);
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -44,6 +46,9 @@ public:
     void Dopisz_98();
     void Dopisz_Xp();
     void Dopisz_NT();
+    // On a Linux host: the per-user Linux locations of the home C:\home\<name>, appended to the
+    // family's list file (only when it exists). Throws like the others.
+    void Dopisz_Linux();
     // Registers the name in prof.dat when that file exists. Throws std::system_error.
     void Dopisz_profil();
 
@@ -59,4 +64,7 @@ private:
 
     TForm1& main_;
     TForm13* otherSystem_ = nullptr;
+    // Set at each activation: the profiles are the homes below C:\home.
+    bool linuxHost_ = false;
+    std::string homes_;
 };

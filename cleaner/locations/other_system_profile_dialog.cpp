@@ -206,13 +206,8 @@ void TForm13::Dopisz_profil() {
 }
 
 void TForm13::ZapiszClick() {
-    if (profil->text().isEmpty()) {
-        ui::dialogs().messageBox(
-            QStringLiteral("Nie wybrano żadnego profilu użytkownika - Zaznacz na liście "
-                           "interesujący cię profil..."),
-            QString::fromUtf8(kProfileCaption), ui::Buttons::Ok, ui::Severity::Information);
+    if (!profilePicked(*profil))
         return;
-    }
     const Group chosen = group();
     if (chosen == Group::None)
         return;

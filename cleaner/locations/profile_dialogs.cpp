@@ -27,6 +27,16 @@ bool isRegistered(const QListWidget& user, const std::string& name) {
     return cleaner::isProfileRegistered(registered, name);
 }
 
+bool profilePicked(const QLineEdit& profile) {
+    if (!profile.text().isEmpty())
+        return true;
+    ui::dialogs().messageBox(QStringLiteral("Nie wybrano żadnego profilu użytkownika - Zaznacz na "
+                                            "liście interesujący cię profil..."),
+                             QString::fromUtf8(kProfileCaption), ui::Buttons::Ok,
+                             ui::Severity::Information);
+    return false;
+}
+
 void takeClickedProfile(const QListWidget& folders, QLineEdit& profile, QPushButton& save) {
     if (const QListWidgetItem* item = folders.currentItem()) {
         profile.setText(item->text());

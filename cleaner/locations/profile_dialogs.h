@@ -21,6 +21,10 @@ inline constexpr const char* kProfileCaption = "[Zelvik] Brudex";
 void loadProfileRegister(QListWidget& user);
 bool isRegistered(const QListWidget& user, const std::string& name);
 
+// False, after saying so, when no profile is picked: an empty name would register an empty
+// profile and locations such as "C:\Documents and Settings\\Cookies\".
+bool profilePicked(const QLineEdit& profile);
+
 // A click on the folder list: the clicked folder becomes the profile name and may be saved.
 void takeClickedProfile(const QListWidget& folders, QLineEdit& profile, QPushButton& save);
 

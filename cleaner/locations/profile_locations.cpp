@@ -79,10 +79,14 @@ bool isSystemFolderName(std::string_view name, bool refuseSystem) {
 }
 
 std::optional<std::string> unstorableProfileName(std::string_view name) {
-    if (common::fitsCp1250(name) && name.find('^') == std::string_view::npos)
+    const auto reason = common::unstorableReason(name);
+    if (!reason && name.find('^') == std::string_view::npos)
         return std::nullopt;
-    return "Nie można dopisać profilu: " + std::string(name) +
-           "\nNazwa katalogu zawiera znaki, których nie można zapisać w liście katalogów";
+    const std::string shown = "Nie można dopisać profilu: " + common::withVisibleControls(name);
+    if (reason == common::EncodingError::Reason::LineBreakOrNul)
+        return shown + "\nNazwa katalogu zawiera znak końca wiersza lub znak NUL, których nie "
+                       "można zapisać w liście katalogów";
+    return shown + "\nNazwa katalogu zawiera znaki, których nie można zapisać w liście katalogów";
 }
 
 std::string driveOfFirstLocation(const std::vector<Location>& locations) {

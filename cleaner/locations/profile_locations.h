@@ -43,8 +43,9 @@ bool isSystemFolderName(std::string_view name, bool refuseSystem);
 inline constexpr const char* kNotAProfileMessage =
     "Katalog który wybrano nie jest zapisanym profilem użytkownika";
 
-// A name the list file cannot hold as given: a character Windows-1250 lacks, or "^", which would
-// split the directory from the mask when the list is read back. nullopt when the name is fine,
+// A name the list file cannot hold as given: a character Windows-1250 lacks, a line break or NUL
+// (one name would come back as two lines, or cut), or "^", which would split the directory from
+// the mask when the list is read back. nullopt when the name is fine,
 // else the message to show; nothing is written for such a name.
 std::optional<std::string> unstorableProfileName(std::string_view name);
 

@@ -10,6 +10,7 @@
 #include "common/clock.h"
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
+#include "ui/application.h"
 #include "ui/message_pump.h"
 #include "ui/task_pane.h"
 
@@ -264,9 +265,14 @@ void TForm1::FormCreate() {
     setAttribute(Qt::WA_NoSystemBackground, false);
     backgroundFlag_ = false;
     search_.paths().setActive(1);
-    if (const auto last = cleaner::readLastCleaningOrCreate())
-        lbl_data->setText(QStringLiteral("Ostatnio czyszczono komputer: ") +
-                          QString::fromStdString(*last));
+    // No data file may stop the start: its error is shown and the design text stays.
+    try {
+        if (const auto last = cleaner::readLastCleaningOrCreate())
+            lbl_data->setText(QStringLiteral("Ostatnio czyszczono komputer: ") +
+                              QString::fromStdString(*last));
+    } catch (const std::exception& error) {
+        ui::showError(error);
+    }
     lista->clear();
     lista2->clear();
     Czytaj_rozmiar();
@@ -300,7 +306,13 @@ void TForm1::FormShow() {
 void TForm1::Odczyt_konf() {
     // Without ust.dat the boxes fall back to what was last read, so unsaved ticks never last
     // beyond an activation.
-    if (const auto stored = cleaner::readOptions()) {
+    std::optional<cleaner::StoredOptions> stored;
+    try {
+        stored = cleaner::readOptions();
+    } catch (const std::exception& error) {
+        ui::showError(error);
+    }
+    if (stored) {
         for (std::size_t i = 0; i < 4; ++i) {
             if ((*stored)[i])
                 lastReadOptions_[i] = *(*stored)[i];
@@ -336,11 +348,22 @@ void TForm1::konf1Click() {
 }
 
 void TForm1::zapisz_date() {
-    cleaner::recordCleaning(common::now());
+    // The cleaning itself is done: a date that cannot be recorded is reported, not fatal to it.
+    try {
+        cleaner::recordCleaning(common::now());
+    } catch (const std::exception& error) {
+        ui::showError(error);
+    }
 }
 
 void TForm1::Czytaj_rozmiar() {
-    if (cleaner::readWindowMaximized())
+    bool maximized = false;
+    try {
+        maximized = cleaner::readWindowMaximized();
+    } catch (const std::exception& error) {
+        ui::showError(error);
+    }
+    if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -349,8 +372,10 @@ void TForm1::Czytaj_rozmiar() {
 void TForm1::Zapisz_rozmiar() {
     try {
         cleaner::saveWindowState(isMaximized() || isMinimized());
-    } catch (const std::exception&) {
-        // The state could not be saved: end the program, as a failed save always did.
+    } catch (const std::exception& error) {
+        // The state could not be saved: say so, then end the program as a failed save always
+        // did.
+        ui::showError(error);
         ui::pumpMessages();
         QApplication::exit(0);
     }

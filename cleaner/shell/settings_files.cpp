@@ -6,6 +6,8 @@
 #include "platform/date_format.h"
 
 #include <charconv>
+#include <mutex>
+#include <set>
 
 namespace cleaner {
 namespace {
@@ -31,13 +33,33 @@ std::optional<long long> wholeNumber(const std::string& line) {
     return value;
 }
 
+// Throws the first time the file fails in this run, returns nullopt at later failures.
+std::optional<std::vector<std::string>> readReportingOnce(const std::filesystem::path& file) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> reported;
+    try {
+        auto lines = common::readLines(file);
+        std::lock_guard lock(mutex);
+        reported.erase(file);
+        return lines;
+    } catch (const common::FileError&) {
+        std::lock_guard lock(mutex);
+        if (reported.insert(file).second)
+            throw;
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<StoredOptions> readOptions() {
     const auto file = common::dataFile(kOptionsFile);
     if (!common::dataFileExists(kOptionsFile))
         return std::nullopt;
-    const auto lines = common::readLines(file);
+    const auto read = readReportingOnce(file);
+    if (!read)
+        return std::nullopt;
+    const auto& lines = *read;
     StoredOptions options;
     for (std::size_t i = 0; i < options.size() && i < lines.size(); ++i) {
         if (const auto value = wholeNumber(lines[i]))

@@ -11,9 +11,15 @@ namespace cleaner {
 
 inline constexpr const char* kNeverCleaned = "JESZCZE NIE CZYSZCZONO";
 
+// Every function throws common::FileError when its file cannot be read or written (the caller
+// shows it and goes on with the defaults); a file that could not be read is not saved over in
+// that run.
+
 // ust.dat, one value per option box. A missing file gives nullopt. A line that is not a whole
 // number, and a line the file lacks, give a nullopt entry (the window keeps the value it last
-// read for that box); "1" ticks, any other number unticks.
+// read for that box); "1" ticks, any other number unticks. The file is read at every activation
+// of the main window: only the first failure of a run throws, later ones give nullopt quietly,
+// so showing the error cannot start another activation that shows it again.
 using StoredOptions = std::array<std::optional<bool>, 4>;
 std::optional<StoredOptions> readOptions();
 // Rewrites ust.dat with the boxes' states when it exists; creates it with four "1" otherwise.

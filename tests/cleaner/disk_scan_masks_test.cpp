@@ -2,6 +2,7 @@
 
 #include "cleaner/disk_scanner/mask_matcher.h"
 #include "common/install_dir.h"
+#include "common/text_file.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,23 @@ TEST(MaskInput, TwoToFourCharactersBecomeAnUpperCaseMask) {
         const char* typed;
         const char* mask; // nullptr: refused
     } cases[] = {
-        {"doc", "*.DOC"}, {"Db", "*.DB"}, {"~pas", "*.~PAS"}, {"*?", "*.*?"},
-        {"ąb", "*.ąB"},   {"x", nullptr}, {"htmls", nullptr}, {"", nullptr},
+        {"doc", "*.DOC"},
+        {"Db", "*.DB"},
+        {"~pas", "*.~PAS"},
+        {"*?", "*.*?"},
+        {"ąb", "*.ąB"},
+        {"x", nullptr},
+        {"htmls", nullptr},
+        {"", nullptr},
+        // What the mask file cannot hold: refused with a message, not written.
+        {"a\nb", nullptr},
+        {"tm\r", nullptr},
+        {"中文", nullptr},
     };
     for (const auto& c : cases) {
         const auto mask = cleaner::maskFromInput(c.typed);
+        const bool storable = common::storableLine(c.typed);
+        EXPECT_EQ(cleaner::unstorableMaskInput(c.typed).has_value(), !storable) << c.typed;
         if (c.mask) {
             EXPECT_EQ(mask.value_or("(none)"), c.mask) << c.typed;
         } else {

@@ -315,6 +315,30 @@ TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
     EXPECT_TRUE(form->tray->isEnabled());
 }
 
+// The dialog becomes active again when the mode dialog opened by "TAK" closes: the sequence runs
+// once more and writes the same files again, then the dialog closes.
+TEST_F(FirstRunTest, TheSequenceRunsAgainWhenTheModeDialogCloses) {
+    start(kWinXP);
+    konfig->FormActivate();
+    const std::string list = file("lista_XP.dat");
+    const std::string profiles = file("prof.dat");
+    TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
+    whenReady([&] { return admin->isVisible(); },
+              [&] {
+                  // Changed behind the dialog's back while the mode dialog is open.
+                  Sandbox::writeFile(sandbox.install() / "lista_XP.dat", "C:\\x\\^*.*\r\n");
+                  Sandbox::writeFile(sandbox.install() / "prof.dat", "someone\r\n");
+                  konfig->status->setText(QStringLiteral("-"));
+                  admin->close();
+              });
+    konfig->takClick();
+
+    EXPECT_EQ(file("lista_XP.dat"), list);
+    EXPECT_EQ(file("prof.dat"), profiles);
+    EXPECT_EQ(konfig->status->text(), "Twój profil użytkownika został zapisany...");
+    EXPECT_FALSE(konfig->isVisible());
+}
+
 TEST_F(FirstRunTest, AStoppedConfigurationDoesNotReopenWithinTheSameRun) {
     start(kWin31);
     int opened = 0;

@@ -111,6 +111,28 @@ TEST_F(LocationEditorTest, ADirectoryTheListFileCannotHoldIsNotAdded) {
     EXPECT_EQ(listFile(), "C:\\Windows\\^*.LOG\r\n");
 }
 
+// A folder whose name holds a line break (the folder chooser lists such names) would come back
+// after a restart as two locations, the second one chosen by whoever named the folder.
+TEST_F(LocationEditorTest, ADirectoryWithALineBreakIsNotAdded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\evil\nC:\\Users", "Nie można dodać katalogu: C:\\evil␊C:\\Users\\^*.*\nNazwa zawiera "
+                                "znak końca wiersza lub znak NUL"},
+        {"C:\\cr\r", "Nie można dodać katalogu: C:\\cr␍\\^*.*\nNazwa zawiera znak końca"},
+    };
+    for (const auto& [picked, shown] : cases) {
+        SCOPED_TRACE(picked);
+        dialogs.shown.clear();
+        form->katalog->setText(QString::fromUtf8(picked));
+        ASSERT_EQ(form->katalog->text(), QString::fromUtf8(picked));
+        form->ZastosujClick();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_TRUE(dialogs.shown[0].startsWith(QString::fromUtf8(shown)))
+            << dialogs.shown[0].toStdString();
+        EXPECT_EQ(form->lista->count(), 1);
+        EXPECT_EQ(listFile(), "C:\\Windows\\^*.LOG\r\n");
+    }
+}
+
 TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
     form->katalog->setText("C:\\Cache");
     QTimer::singleShot(0, [] {

@@ -1,6 +1,7 @@
 #include "cleaner/locations/location_list.h"
 #include "cleaner/locations/system_detection.h"
 #include "common/install_dir.h"
+#include "common/text_file.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@ using cleaner::Location;
 using cleaner::SystemFamily;
 
 TEST(LocationLine, SplitsAtTheFirstCaretOnly) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* line;
+        std::string_view line;
         Location expected;
     } cases[] = {
         {"C:\\Windows\\Temp\\^*.*", {"C:\\Windows\\Temp\\", "*.*"}},
@@ -19,9 +21,13 @@ TEST(LocationLine, SplitsAtTheFirstCaretOnly) {
         {" C:\\x ^ *.a ", {" C:\\x ", " *.a "}},
         // Outside the format: kept as a directory that matches nothing, not dropped.
         {"C:\\NoCaret\\", {"C:\\NoCaret\\", ""}},
+        // A NUL would cut the path at the system call: shown, never searched.
+        {"C:\\home\\docs\\\0\0Temp\\^*.*"sv, {"C:\\home\\docs\\␀␀Temp\\", "*.*", false}},
+        {"C:\\Temp\\^*.t\0mp"sv, {"C:\\Temp\\", "*.t␀mp", false}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cleaner::parseLocationLine(c.line), c.expected) << c.line;
+        EXPECT_EQ(cleaner::parseLocationLine(c.line), c.expected)
+            << testing::PrintToString(std::string(c.line));
 }
 
 TEST(DefaultLocations, EachFamilyHasItsTable) {
@@ -108,4 +114,22 @@ TEST(UserNameField, TProgressBarInAnyCaseBecomesTheAdministratorMarker) {
     EXPECT_EQ(cleaner::userNameField("tprogressBAR"), cleaner::kAdministratorMarker);
     EXPECT_EQ(cleaner::userNameField("jan"), "jan");
     EXPECT_EQ(cleaner::userNameField(""), "");
+}
+
+// A list file holding a NUL line: read, that location is unusable and the file stays as it was;
+// writing a list that still holds it is refused rather than changing the line unseen.
+TEST_F(LocationFile, ALineWithANulIsUnusableAndNeverWrittenBack) {
+    const auto file = common::dataFile("lista_XP.dat");
+    const std::string bytes("C:\\Temp\\^*.*\r\nC:\\home\\docs\\\0\0Temp\\^*.*\r\n", 40);
+    Sandbox::writeFile(file, bytes);
+    const auto read = cleaner::readLocationFile(file);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(read[0].usable);
+    EXPECT_FALSE(read[1].usable);
+    EXPECT_EQ(Sandbox::readFile(file), bytes);
+
+    EXPECT_THROW(cleaner::writeLocationFile(file, read), common::EncodingError);
+    EXPECT_EQ(Sandbox::readFile(file), bytes);
+    cleaner::writeLocationFile(file, {read[0]});
+    EXPECT_EQ(Sandbox::readFile(file), "C:\\Temp\\^*.*\r\n");
 }

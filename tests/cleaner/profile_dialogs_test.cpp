@@ -88,6 +88,29 @@ TEST_F(ProfileDialogTest, NewUserOfXpIsAppendedRegisteredAndShown) {
     EXPECT_EQ(form9->profil->text(), ""); // emptied on closing
 }
 
+// Opened again after a save, the dialog has nothing picked: "Zapisz" is off, and pressed
+// anyway it registers no empty profile with locations such as "C:\Documents and
+// Settings\\Cookies\".
+TEST_F(ProfileDialogTest, NewUserDialogOpenedAgainSavesNothingUntilAProfileIsPicked) {
+    fs::create_directories(c / "Documents and Settings/Ala");
+    Sandbox::writeFile(common::dataFile("prof.dat"), "jan\r\n");
+    Sandbox::writeFile(common::dataFile("lista_XP.dat"), "C:\\Temp\\^*.*\r\n");
+    start();
+    form9->FormActivate();
+    pick(*form9, "Ala");
+    form9->ZapiszClick();
+    const std::string list = file("lista_XP.dat");
+    ASSERT_EQ(file("prof.dat"), "jan\r\nAla\r\n");
+
+    form9->FormActivate();
+    EXPECT_FALSE(form9->Zapisz->isEnabled());
+    form9->ZapiszClick();
+    EXPECT_EQ(dialogs.shown, QStringList{"Nie wybrano żadnego profilu użytkownika - Zaznacz na "
+                                         "liście interesujący cię profil..."});
+    EXPECT_EQ(file("lista_XP.dat"), list);
+    EXPECT_EQ(file("prof.dat"), "jan\r\nAla\r\n");
+}
+
 TEST_F(ProfileDialogTest, NewUserRefusals) {
     for (const char* folder : {"JAN", "Windows", "WINDOWS"})
         fs::create_directories(c / "Documents and Settings" / folder);
@@ -161,17 +184,28 @@ TEST_F(ProfileDialogTest, NewUserOf9xWithoutAListFileIsOnlyRegistered) {
 }
 
 TEST_F(ProfileDialogTest, AProfileNameTheListCannotHoldWritesNothing) {
-    fs::create_directories(c / "Documents and Settings/用户");
+    const std::pair<std::string, QString> cases[] = {
+        {"用户", "Nie można dopisać profilu: 用户\nNazwa katalogu zawiera znaki"},
+        // One name would become two lines of prof.dat and of the list file.
+        {"ola\nC:", "Nie można dopisać profilu: ola␊C:\nNazwa katalogu zawiera znak końca "
+                    "wiersza"},
+    };
+    for (const auto& [name, shown] : cases)
+        fs::create_directories(c / "Documents and Settings" / name);
     Sandbox::writeFile(common::dataFile("prof.dat"), "jan\r\n");
     Sandbox::writeFile(common::dataFile("lista_XP.dat"), "C:\\Temp\\^*.*\r\n");
     start();
-    form9->FormActivate();
-    pick(*form9, "用户");
-    form9->ZapiszClick();
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith("Nie można dopisać profilu: 用户"));
-    EXPECT_EQ(file("lista_XP.dat"), "C:\\Temp\\^*.*\r\n");
-    EXPECT_EQ(file("prof.dat"), "jan\r\n");
+    for (const auto& [name, shown] : cases) {
+        SCOPED_TRACE(name);
+        dialogs.shown.clear();
+        form9->FormActivate();
+        pick(*form9, QString::fromStdString(name));
+        form9->ZapiszClick();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_TRUE(dialogs.shown[0].startsWith(shown)) << dialogs.shown[0].toStdString();
+        EXPECT_EQ(file("lista_XP.dat"), "C:\\Temp\\^*.*\r\n");
+        EXPECT_EQ(file("prof.dat"), "jan\r\n");
+    }
 }
 
 class OtherSystemTest : public ProfileDialogTest {

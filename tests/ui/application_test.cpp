@@ -1,3 +1,7 @@
+#include "common/install_dir.h"
+#include "common/text_file.h"
+#include "platform/error_text.h"
+#include "support/sandbox.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -7,6 +11,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 // The test programs run inside ui::Application, as the programs do.
@@ -36,6 +42,58 @@ TEST(GeneralErrorHandler, AnExceptionLeavingAHandlerIsShownWithTheSystemsTextAnd
     EXPECT_TRUE(dialogs.shown[0].contains("lista.dat"));
     EXPECT_TRUE(dialogs.shown[0].contains("No such file or directory"));
     EXPECT_EQ(ui::applicationTitle(), "Brudex 2.6");
+}
+
+// A file that cannot be read or written: our own sentence, the file as the user knows it (a data
+// file by its name in the program's folder, any other file by its Windows path) and the system's
+// reason, in Polish where the machine has Polish messages.
+TEST(GeneralErrorHandler, AFileErrorIsShownInPolishWithThePathTheUserKnows) {
+    Sandbox sandbox;
+    using Operation = common::FileError::Operation;
+    const auto system = [](int error) {
+        return QString::fromStdString(platform::systemErrorText(error));
+    };
+    // The sandbox has no drive table of its own: C: is the root of the host.
+    std::string windowsPath = "C:" + (sandbox.home() / "recently-used.xbel").string();
+    std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
+    const struct {
+        common::FileError error;
+        QString shown;
+    } cases[] = {
+        {{Operation::Read, common::dataFile("lista_XP.dat"), {EISDIR, std::system_category()}},
+         "Nie można odczytać pliku lista_XP.dat: " + system(EISDIR)},
+        {{Operation::Write, common::dataFile("prof.dat"), {EACCES, std::system_category()}},
+         "Nie można zapisać pliku prof.dat: " + system(EACCES)},
+        {{Operation::Remove, common::dataFile("prof.dat"), {EROFS, std::system_category()}},
+         "Nie można usunąć pliku prof.dat: " + system(EROFS)},
+        {{Operation::Read, common::dataFile("data.dat"), common::DataFileProblem::NotARegularFile},
+         "Nie można odczytać pliku data.dat: to nie jest zwykły plik"},
+        {{Operation::Write, common::dataFile("Rozmiar.dat"),
+          common::DataFileProblem::NotReadThisRun},
+         "Nie można zapisać pliku Rozmiar.dat: plik nie dał się odczytać, więc nie zostanie "
+         "nadpisany"},
+        {{Operation::Write,
+          sandbox.home() / "recently-used.xbel",
+          {ENOSPC, std::system_category()}},
+         QString::fromStdString("Nie można zapisać pliku " + windowsPath + ": ") + system(ENOSPC)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.what());
+        EXPECT_EQ(ui::errorText(c.error), c.shown);
+    }
+
+    const common::EncodingError text(common::dataFile("lista_XP.dat"), "C:\\a\nb\\^*.*",
+                                     common::EncodingError::Reason::LineBreakOrNul);
+    EXPECT_EQ(ui::errorText(text), "Nie można zapisać pliku lista_XP.dat: tekst „C:\\a␊b\\^*.*” "
+                                   "zawiera znak końca wiersza lub znak NUL");
+}
+
+TEST(SystemErrorText, PolishWhereTheMachineHasPolishMessages) {
+    if (!platform::polishSystemMessages())
+        GTEST_SKIP() << "no pl_PL.UTF-8 locale: the system's own texts are shown";
+    EXPECT_EQ(platform::systemErrorText(EISDIR), "Jest katalogiem");
+    EXPECT_EQ(platform::systemErrorText(ENOENT), "Nie ma takiego pliku ani katalogu");
+    EXPECT_EQ(platform::systemErrorText(EACCES), "Brak dostępu");
 }
 
 // Qt's own texts come from its Polish catalogue, whatever the user's locale (the tests run with

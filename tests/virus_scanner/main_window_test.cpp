@@ -294,6 +294,15 @@ TEST_F(VirkilWindowTest, NameTheFileCannotHoldIsRefusedAndTheFileKept) {
     EXPECT_EQ(texts(w->lista), QStringList{"Virus.exe"});
     EXPECT_EQ(Sandbox::readFile(listFile()), "Virus.exe\r\n");
 
+    // A line break would make one name two lines of the file.
+    dialogs.nextInput = QStringLiteral("Happy\n99.exe");
+    w->lista_dodajClick();
+    ASSERT_EQ(dialogs.shown.size(), 4); // the input box's prompt, then the refusal
+    EXPECT_TRUE(dialogs.shown[3].contains("Happy␊99.exe")) << dialogs.shown[3].toStdString();
+    EXPECT_TRUE(dialogs.shown[3].contains("znak końca wiersza"));
+    EXPECT_EQ(texts(w->lista), QStringList{"Virus.exe"});
+    EXPECT_EQ(Sandbox::readFile(listFile()), "Virus.exe\r\n");
+
     // Polish letters are held and written in Windows-1250.
     dialogs.nextInput = QString::fromUtf8("Żmija.exe");
     w->lista_dodajClick();
@@ -331,6 +340,21 @@ TEST_F(VirkilWindowTest, ListThatCannotBeWrittenReportsTheErrorAndStaysIntact) {
     EXPECT_EQ(Sandbox::readFile(listFile() / "inside"), "x");
     for (const auto& entry : fs::directory_iterator(sandbox.install()))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".Viry")) << entry.path();
+}
+
+// A FIFO where the list should be: the start reports it at once instead of waiting for a writer,
+// and the list is not saved over.
+TEST_F(VirkilWindowTest, AListThatIsNoRegularFileIsReportedAtStart) {
+    ASSERT_EQ(mkfifo(listFile().c_str(), 0644), 0);
+    auto w = open();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith("Nie można odczytać pliku Viry.dat: "))
+        << dialogs.shown[0].toStdString();
+    dialogs.nextInput = "Trojan.exe";
+    w->lista_dodajClick();
+    struct stat st {};
+    ASSERT_EQ(lstat(listFile().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(VirkilWindowTest, FindSelectsTheFirstNameBeginningWithTheText) {
