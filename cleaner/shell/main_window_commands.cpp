@@ -1,6 +1,10 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/shell/main_window.h"
+#include "cleaner/shell/windows.h"
+#include "cleaner/tools/dynamic_window.h"
+#include "cleaner/tools/history_window.h"
+#include "cleaner/tools/page_dialog.h"
 #include "common/install_dir.h"
 #include "platform/shell.h"
 #include "ui/application.h"
@@ -108,7 +112,8 @@ void TForm1::ItemClick(int tag) {
         if (usr->text().isEmpty())
             ui::dialogs().showMessage(QStringLiteral("Nie możesz usuwać historii, ponieważ nie "
                                                      "masz skofigurowanego profilu użytkownika"));
-        // With a user profile the browser history window opens here once it exists.
+        else if (windows_)
+            windows_->Form5->exec();
         break;
     case 4:
         SpeedButton1Click();
@@ -118,6 +123,10 @@ void TForm1::ItemClick(int tag) {
         break;
     case 6:
         Skanujdyski1Click();
+        break;
+    case 7:
+        if (windows_)
+            windows_->Form6->exec();
         break;
     case 8:
         FiltrujClick();
@@ -245,9 +254,11 @@ void TForm1::buildMenu() {
     connect(Zamknij1, &QAction::triggered, this, &TForm1::Zamknij1Click);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Opcje"));
-    later(options, "Usuń historię", 13);
+    connect(entry(options, "Usuń historię", 13), &QAction::triggered, this,
+            [this] { ItemClick(3); });
     options->addSeparator();
-    later(options, "Otwórz stronę...", 14);
+    connect(entry(options, "Otwórz stronę...", 14), &QAction::triggered, this,
+            [this] { ItemClick(7); });
     options->addSeparator();
     Filtrujkatalogi1 = entry(options, "Filtruj katalogi", 9);
     connect(Filtrujkatalogi1, &QAction::triggered, this, &TForm1::FiltrujClick);
@@ -267,7 +278,10 @@ void TForm1::buildMenu() {
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Narzędzia"));
     later(tools, "System Cleaner Windows", 12);
-    later(tools, "Dynamiczne usuwanie...", -1);
+    connect(entry(tools, "Dynamiczne usuwanie...", -1), &QAction::triggered, this, [this] {
+        if (windows_)
+            windows_->Dynamik->exec();
+    });
     tools->addSeparator();
     Skanujdyski1 = entry(tools, "Skanuj dyski...", 15);
     connect(Skanujdyski1, &QAction::triggered, this, &TForm1::Skanujdyski1Click);
