@@ -12,15 +12,14 @@
 #include "cleaner/modes/modes_controller.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/shell/please_wait.h"
+#include "cleaner/tools/dynamic_window.h"
+#include "cleaner/tools/history_window.h"
+#include "cleaner/tools/page_dialog.h"
+
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace zelvik {
-namespace {
-std::unique_ptr<QDialog> captionedWindow(const char* caption) {
-    auto window = std::make_unique<QDialog>();
-    window->setWindowTitle(QString::fromUtf8(caption));
-    return window;
-}
-} // namespace
 
 Program::Program(platform::DriveTable drives) {
     Form1 = std::make_unique<TForm1>(std::move(drives));
@@ -28,12 +27,19 @@ Program::Program(platform::DriveTable drives) {
     Form2 = std::make_unique<TForm2>(*Form1);
     Form3 = std::make_unique<TForm3>();
     Raport = std::make_unique<TRaport>(*Form1);
-    Form5 = captionedWindow("Historia...");
-    Form6 = captionedWindow("Otwórz stronę WWW / Wyślij e-mail");
+    // What the tool windows read of the main window when they need it.
+    const cleaner::UserFactsSource facts = [form1 = Form1.get()] {
+        return cleaner::UserFacts{
+            form1->family(), form1->usr->text().toStdString(),
+            form1->lista->count() > 0 ? form1->lista->item(0)->text().toStdString() : ""};
+    };
+    Form6 = std::make_unique<TForm6>(cleaner::shellOpener(Form1->drives()));
+    Form5 = std::make_unique<TForm5>(Form1->drives(), facts);
+    Form5->setPageDialog(Form6.get());
     diskScanner = new DiskScannerController(*Form1);
     Form9 = std::make_unique<TForm9>(*Form1);
     wlasciwosci_forma = std::make_unique<Twlasciwosci_forma>(*Form1);
-    Dynamik = captionedWindow("Dynamiczne usuwanie plików");
+    Dynamik = std::make_unique<TDynamik>(Form1->drives(), facts);
     modes = new ModesController(*Form1);
     Form13 = std::make_unique<TForm13>(*Form1);
     Form9->setOtherSystemDialog(Form13.get());

@@ -9,6 +9,9 @@
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm5;
+class TForm6;
+class TDynamik;
 class TRaport;
 class Twlasciwosci_forma;
 class TKonfig;
@@ -32,11 +35,11 @@ struct Program {
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TForm3> Form3;
     std::unique_ptr<TRaport> Raport;
-    std::unique_ptr<QDialog> Form5;
-    std::unique_ptr<QDialog> Form6;
+    std::unique_ptr<TForm5> Form5;
+    std::unique_ptr<TForm6> Form6;
     std::unique_ptr<TForm9> Form9;
     std::unique_ptr<Twlasciwosci_forma> wlasciwosci_forma;
-    std::unique_ptr<QDialog> Dynamik;
+    std::unique_ptr<TDynamik> Dynamik;
     std::unique_ptr<TForm13> Form13;
     std::unique_ptr<TKonfig> Konfig;
 

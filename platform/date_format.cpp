@@ -22,4 +22,12 @@ std::string longTime(std::time_t when) {
     return formatLocal(when, "%H:%M:%S");
 }
 
+std::optional<CalendarTime> localCalendarTime(std::time_t when) {
+    std::tm local{};
+    if (!localtime_r(&when, &local))
+        return std::nullopt;
+    return CalendarTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
 } // namespace platform

@@ -1,6 +1,9 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/shell/main_window.h"
+#include "cleaner/tools/dynamic_window.h"
+#include "cleaner/tools/history_window.h"
+#include "cleaner/tools/page_dialog.h"
 #include "common/install_dir.h"
 #include "platform/shell.h"
 #include "ui/application.h"
@@ -59,6 +62,16 @@ void TForm1::bindCommands() {
         if (usr->text().isEmpty())
             ui::dialogs().showMessage(QStringLiteral("Nie możesz usuwać historii, ponieważ nie "
                                                      "masz skofigurowanego profilu użytkownika"));
+        else if (windows_)
+            windows_->Form5->exec();
+    });
+    bind("strona2", [this] {
+        if (windows_)
+            windows_->Form6->exec();
+    });
+    bind("Dynamiczne_usuwanie", [this] {
+        if (windows_)
+            windows_->Dynamik->exec();
     });
     bind("SpeedButton1", [this] { SpeedButton1Click(); });
     bind("Ustawienia", [this] { pages->setCurrentIndex(ustawienia2); });
