@@ -1,5 +1,6 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
 #include "cleaner/junk/junk_list_model.h"
+#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/tools/dynamic_window.h"
 #include "cleaner/tools/history_window.h"
