@@ -18,10 +18,12 @@ constexpr std::size_t kReadBufferSize = 64 * 1024;
 
 constexpr int kOpenFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+class Walker;
+
 class Entry final : public WalkEntry {
 public:
-    Entry(int dirfd, const char* name, std::size_t length)
-        : dirfd_(dirfd), name_(name), length_(length) {}
+    Entry(Walker& walker, int dirfd, const char* name, std::size_t length)
+        : walker_(walker), dirfd_(dirfd), name_(name), length_(length) {}
     std::string_view name() const override { return {name_, length_}; }
 
     bool info(FileInfo& out) const override {
@@ -48,7 +50,10 @@ public:
         return fchmodat(dirfd_, name_, (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0;
     }
 
+    const std::shared_ptr<const WalkedDirectory>& directory() const override;
+
 private:
+    Walker& walker_;
     int dirfd_;
     const char* name_;
     std::size_t length_;
@@ -64,6 +69,7 @@ struct Frame {
     std::size_t nameLength = 0;
     std::size_t subdirBegin = 0; // its subdirectory names in the pool, NUL-separated
     std::size_t nextSubdir = 0;
+    std::shared_ptr<const WalkedDirectory> record; // made when a visitor first asks
 };
 
 class Walker {
@@ -77,10 +83,16 @@ public:
         }
     }
 
-    void run(int startFd, const struct stat& start, std::string base) {
+    void run(int startFd, const struct stat& start, std::string base, std::string hostPath) {
         base_ = std::move(base);
         startDev_ = start.st_dev;
-        frames_.push_back({startFd, start.st_dev, start.st_ino, base_.size(), 0, 0, 0, 0});
+        frames_.push_back({startFd, start.st_dev, start.st_ino, base_.size(), 0, 0, 0, 0, {}});
+        auto location = std::make_shared<WalkedDirectory>();
+        location->hostName = std::move(hostPath);
+        location->windowsPath = base_;
+        location->device = start.st_dev;
+        location->inode = start.st_ino;
+        frames_.back().record = std::move(location);
         if (!scanTop())
             return;
         while (!frames_.empty()) {
@@ -92,6 +104,25 @@ public:
                 return;
             }
         }
+    }
+
+    // The record of the directory on top, made (with those of its parents) on first use, so a
+    // walk that lists nothing makes none.
+    const std::shared_ptr<const WalkedDirectory>& currentRecord() {
+        const std::size_t top = frames_.size() - 1;
+        std::size_t first = top;
+        while (!frames_[first].record)
+            --first; // the start directory always has its record
+        for (std::size_t i = first + 1; i <= top; ++i) {
+            auto record = std::make_shared<WalkedDirectory>();
+            record->parent = frames_[i - 1].record;
+            record->hostName.assign(pool_.c_str() + frames_[i].nameOffset, frames_[i].nameLength);
+            record->windowsPath.assign(base_, 0, frames_[i].baseLength);
+            record->device = frames_[i].dev;
+            record->inode = frames_[i].ino;
+            frames_[i].record = std::move(record);
+        }
+        return frames_[top].record;
     }
 
 private:
@@ -142,7 +173,7 @@ private:
             return true;
         if (type != DT_REG && type != DT_LNK)
             return true; // sockets, FIFOs, devices
-        const Entry walkEntry(fd, name, std::char_traits<char>::length(name));
+        const Entry walkEntry(*this, fd, name, std::char_traits<char>::length(name));
         return visitor_.file(base_, walkEntry) == WalkControl::Continue;
     }
 
@@ -167,9 +198,10 @@ private:
                                        std::string_view(pool_.c_str() + nameOffset, nameLength));
             return true;
         }
-        base_.append(name, nameLength);
+        appendShownName(base_, subdir);
         base_ += '\\';
-        frames_.push_back({fd, st.st_dev, st.st_ino, base_.size(), nameOffset, nameLength, 0, 0});
+        frames_.push_back(
+            {fd, st.st_dev, st.st_ino, base_.size(), nameOffset, nameLength, 0, 0, {}});
         if (frames_.size() - lowestOpen_ > kMaxOpenDirectories) {
             close(frames_[lowestOpen_].fd);
             frames_[lowestOpen_].fd = -1;
@@ -233,6 +265,10 @@ private:
     std::unique_ptr<char[]> buffer_;
 };
 
+const std::shared_ptr<const WalkedDirectory>& Entry::directory() const {
+    return walker_.currentRecord();
+}
+
 } // namespace
 
 bool walkDirectory(const DriveTable& drives, const std::string& windowsBase, bool recurse,
@@ -253,7 +289,7 @@ bool walkDirectory(const DriveTable& drives, const std::string& windowsBase, boo
     if (base.empty() || base.back() != '\\')
         base += '\\';
     Walker walker(visitor, recurse);
-    walker.run(fd, st, std::move(base));
+    walker.run(fd, st, std::move(base), host->string());
     return true;
 }
 

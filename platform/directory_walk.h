@@ -2,6 +2,7 @@
 
 #include "platform/drive_table.h"
 #include "platform/file_entry.h"
+#include "platform/walked_file.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ public:
     virtual bool info(FileInfo& out) const = 0;
     // Gives the owner write permission (the "archive only" reset); result ignored by callers.
     virtual bool resetAttributes() const = 0;
+    // The walk's record of the directory holding the entry, shared by all its entries: what a
+    // deletion of a listed file goes by (see platform/removal.h).
+    virtual const std::shared_ptr<const WalkedDirectory>& directory() const = 0;
+    // The record of this entry as a listed file, with the size and time of info.
+    WalkedFile record(const FileInfo& info) const {
+        return {directory(), std::string(name()), info.size, info.lastWrite};
+    }
 };
 
 // Answers of a visitor.
@@ -30,7 +38,8 @@ enum class WalkControl { Continue, Stop };
 class WalkVisitor {
 public:
     virtual ~WalkVisitor() = default;
-    // A directory is entered; windowsBase ends with a backslash. Stop ends the whole walk.
+    // A directory is entered; windowsBase ends with a backslash (the names below the start as
+    // shownName() shows them). Stop ends the whole walk.
     virtual WalkControl enterDirectory(const std::string& windowsBase) = 0;
     // A non-directory entry of the current directory (regular file, or a link that does not
     // point at a directory); sockets, FIFOs and devices are never reported.

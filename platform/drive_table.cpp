@@ -37,8 +37,13 @@ std::vector<Drive> readDosDevices(const fs::path& folder) {
         fs::path target = fs::read_symlink(it->path(), linkError);
         if (linkError)
             continue;
-        if (target.is_relative())
-            target = (base / target).lexically_normal();
+        // The kernel resolves the link, as Wine does: "hop/../drive" goes through hop's target
+        // when hop is a link, so it is never shortened as text.
+        std::error_code resolveError;
+        if (fs::path resolved = fs::canonical(it->path(), resolveError); !resolveError)
+            target = std::move(resolved);
+        else if (target.is_relative())
+            target = base / target; // not there yet: the kernel resolves it when it is opened
         if (target.native().size() > 1 && target.native().back() == '/')
             target = target.parent_path();
         drives.push_back({letter, target});

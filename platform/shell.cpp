@@ -369,7 +369,8 @@ void setOpenerProgram(std::string program) {
 }
 
 bool shellOpen(const DriveTable& drives, std::string_view target) {
-    if (target.empty())
+    // A NUL would cut the target short at the system call.
+    if (target.empty() || target.find('\0') != std::string_view::npos)
         return false;
     if (const std::optional<fs::path> program = installedProgram(drives, target))
         return spawnDetached(program->string(), {});

@@ -106,6 +106,9 @@ void addGvfsShare(const fs::path& mountPoint, std::vector<NetworkShare>& shares)
 } // namespace
 
 std::optional<std::string> findEntryName(int dirfd, std::string_view name) {
+    // A NUL would cut the name short at the system call: such a name is never found.
+    if (name.empty() || name.find('\0') != std::string_view::npos)
+        return std::nullopt;
     const std::string exact(name);
     struct stat st;
     if (fstatat(dirfd, exact.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
@@ -143,6 +146,10 @@ std::size_t windowsRootLength(std::string_view windowsPath) {
 
 std::optional<WindowsPathParts> parseWindowsPath(const DriveTable& drives,
                                                  std::string_view windowsPath) {
+    // A NUL would end the path early at the system call (a location "C:\\docs\\<NUL>Temp" would
+    // be C:\\docs): such a path names nothing.
+    if (windowsPath.find('\0') != std::string_view::npos)
+        return std::nullopt;
     WindowsPathParts parts;
     std::size_t rootLength = 0;
     if (windowsPath.size() >= 2 && isDriveLetter(windowsPath[0]) && windowsPath[1] == ':') {

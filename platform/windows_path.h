@@ -16,7 +16,8 @@ std::vector<std::string> splitWindowsPath(std::string_view path);
 
 // Maps a Windows path onto the host: the drive (or the mount of a network share), then each
 // component looked up with letter case ignored. Components that do not exist yet are appended
-// as written. nullopt when the drive or share is unknown or the path is not absolute.
+// as written. nullopt when the drive or share is unknown, the path is not absolute or it holds
+// a NUL.
 std::optional<std::filesystem::path> resolveWindowsPath(const DriveTable& drives,
                                                         std::string_view windowsPath);
 

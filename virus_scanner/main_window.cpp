@@ -474,7 +474,7 @@ void TForm1::Szukajwirusa1Click() {
 void TForm1::usunClick() {
     pasek2->setMaximum(static_cast<int>(lista2_.size()));
     const std::vector<std::string> failures = deleteFoundFiles(
-        drives_, lista2_, [this](std::size_t index) { pasek2->setValue(static_cast<int>(index)); });
+        lista2_, [this](std::size_t index) { pasek2->setValue(static_cast<int>(index)); });
     for (const std::string& path : failures)
         lista_tmp->addItem(fromUtf8(path));
     ListView1->clear();
@@ -502,7 +502,7 @@ void TForm1::usun_plClick() {
     const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
     if (row < 0 || static_cast<std::size_t>(row) >= lista2_.size())
         return;
-    if (!deleteFoundFile(drives_, lista2_[static_cast<std::size_t>(row)])) {
+    if (!deleteFoundFile(lista2_[static_cast<std::size_t>(row)])) {
         ui::dialogs().showMessage(
             QStringLiteral("Nie można usunąć pliku. Ponieważ plik jest używany przez System, "
                            "program lub innego użytkownika..."));

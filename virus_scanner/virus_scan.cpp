@@ -2,7 +2,7 @@
 
 #include "common/letter_case.h"
 #include "platform/directory_walk.h"
-#include "platform/file_ops.h"
+#include "platform/removal.h"
 
 namespace virkil {
 
@@ -30,8 +30,7 @@ namespace {
 
 class ScanVisitor : public platform::WalkVisitor {
 public:
-    ScanVisitor(const VirusList& list, std::size_t trustedPrefix, ScanSink& sink)
-        : list_(list), trustedPrefix_(trustedPrefix), sink_(sink) {}
+    ScanVisitor(const VirusList& list, ScanSink& sink) : list_(list), sink_(sink) {}
 
     WalkControl enterDirectory(const std::string&) override {
         sink_.pump();
@@ -45,9 +44,8 @@ public:
         const std::string_view name = entry.name();
         if (hasScannedExtension(name) && Sprawdzenie(list_, name, sink_)) {
             FoundFile found;
-            found.path.reserve(base.size() + name.size());
-            found.path.append(base).append(name);
-            found.trustedPrefixLength = trustedPrefix_;
+            found.file = entry.record({});
+            found.path = found.file.windowsPath();
             sink_.found(found);
             sink_.scanning(scanningText(base));
             sink_.pump();
@@ -71,7 +69,6 @@ private:
     }
 
     const VirusList& list_;
-    std::size_t trustedPrefix_;
     ScanSink& sink_;
     std::string text_;
 };
@@ -83,21 +80,23 @@ void FileSearch(const platform::DriveTable& drives, const VirusList& list,
     std::string base = startPath;
     if (base.empty() || base.back() != '\\')
         base += '\\';
-    ScanVisitor visitor(list, base.size(), sink);
+    ScanVisitor visitor(list, sink);
     if (!platform::walkDirectory(drives, base, recurse, visitor))
         sink.pump(); // an unreadable directory or a drive without media yields nothing
 }
 
-bool deleteFoundFile(const platform::DriveTable& drives, const FoundFile& file) {
-    return !platform::deleteFile(drives, file.path, file.trustedPrefixLength);
+bool deleteFoundFile(const FoundFile& file) {
+    platform::Removal removal;
+    return !removal.remove(file.file);
 }
 
-std::vector<std::string> deleteFoundFiles(const platform::DriveTable& drives,
-                                          const std::vector<FoundFile>& files,
+std::vector<std::string> deleteFoundFiles(const std::vector<FoundFile>& files,
                                           const std::function<void(std::size_t)>& progress) {
     std::vector<std::string> failures;
+    // One removal: open files read once, one directory's descriptor kept for its files.
+    platform::Removal removal;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!deleteFoundFile(drives, files[i]))
+        if (removal.remove(files[i].file))
             failures.push_back(files[i].path);
         if (progress)
             progress(i);

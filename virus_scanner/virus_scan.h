@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drive_table.h"
+#include "platform/walked_file.h"
 #include "virus_scanner/virus_list.h"
 
 #include <cstddef>
@@ -14,11 +15,10 @@
 // window supplies a sink that pumps messages, answers the stop flag and shows what is found.
 namespace virkil {
 
-// A found file and the length of the walk's start directory, below which its deletion follows
-// no link.
+// A found file: the walk's own record of it, which its deletion goes by, and its path as shown.
 struct FoundFile {
+    platform::WalkedFile file;
     std::string path;
-    std::size_t trustedPrefixLength = 0;
 };
 
 class ScanSink {
@@ -47,12 +47,13 @@ bool Sprawdzenie(const VirusList& list, std::string_view fileName, ScanSink& sin
 void FileSearch(const platform::DriveTable& drives, const VirusList& list,
                 const std::string& startPath, bool recurse, ScanSink& sink);
 
-// Deletes every found file in order; returns the paths that could not be deleted. progress is
-// called with each entry's index after its deletion.
-std::vector<std::string> deleteFoundFiles(const platform::DriveTable& drives,
-                                          const std::vector<FoundFile>& files,
+// Deletes every found file in order, exactly as the walk recorded it (platform::Removal: a file
+// gone, read-only, held open by a running program or no longer where it was found stays);
+// returns the paths that could not be deleted. progress is called with each entry's index after
+// its deletion.
+std::vector<std::string> deleteFoundFiles(const std::vector<FoundFile>& files,
                                           const std::function<void(std::size_t)>& progress = {});
 // Deletes one found file; false when it could not be deleted.
-bool deleteFoundFile(const platform::DriveTable& drives, const FoundFile& file);
+bool deleteFoundFile(const FoundFile& file);
 
 } // namespace virkil

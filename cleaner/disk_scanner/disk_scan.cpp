@@ -1,8 +1,7 @@
 #include "cleaner/disk_scanner/disk_scan.h"
 
-#include "platform/date_format.h"
 #include "platform/directory_walk.h"
-#include "platform/file_ops.h"
+#include "platform/removal.h"
 
 namespace cleaner {
 
@@ -11,9 +10,8 @@ using platform::WalkControl;
 class DiskScanVisitor : public platform::WalkVisitor {
 public:
     DiskScanVisitor(DiskScan& scan, const SearchSet& masks, bool showSubdirectories,
-                    std::uint32_t trustedPrefix, DiskScanSink& sink)
-        : scan_(scan), masks_(masks), showSubdirectories_(showSubdirectories),
-          trustedPrefix_(trustedPrefix), sink_(sink) {}
+                    DiskScanSink& sink)
+        : scan_(scan), masks_(masks), showSubdirectories_(showSubdirectories), sink_(sink) {}
 
     WalkControl enterDirectory(const std::string&) override {
         sink_.pump();
@@ -38,14 +36,9 @@ public:
                 return WalkControl::Stop;
             }
             sink_.status(text_);
-            DiskScanRow row;
-            row.directory = base;
-            row.name = name;
-            row.date = platform::shortDate(info.lastWrite);
-            row.kilobytes = info.size / 1024;
-            row.trustedPrefix = trustedPrefix_;
-            scan_.rozmiar_pliku_ = row.kilobytes;
-            scan_.rozmiar_smietnika_ += row.kilobytes;
+            DiskScanRow row = entry.record(info);
+            scan_.rozmiar_pliku_ = info.size / 1024;
+            scan_.rozmiar_smietnika_ += info.size / 1024;
             sink_.record(std::move(row));
         } else {
             sink_.status(text_);
@@ -73,7 +66,6 @@ private:
     DiskScan& scan_;
     const SearchSet& masks_;
     const bool showSubdirectories_;
-    const std::uint32_t trustedPrefix_;
     DiskScanSink& sink_;
     std::string text_;
 };
@@ -86,10 +78,7 @@ void DiskScan::walk(const std::string& path, bool recurse, bool showSubdirectori
         base = std::string(1, currentDrive) + ":";
     if (base.back() != '\\')
         base += '\\';
-    if (base.size() > UINT32_MAX)
-        return;
-    DiskScanVisitor visitor(*this, masks, showSubdirectories,
-                            static_cast<std::uint32_t>(base.size()), sink);
+    DiskScanVisitor visitor(*this, masks, showSubdirectories, sink);
     platform::walkDirectory(drives_, base, recurse, visitor);
 }
 
@@ -121,11 +110,12 @@ void DiskScanResults::clear() {
     rows_.shrink_to_fit();
 }
 
-int deleteListed(const platform::DriveTable& drives, const DiskScanResults& results,
-                 const std::function<void(std::size_t)>& progress) {
+int deleteListed(const DiskScanResults& results, const std::function<void(std::size_t)>& progress) {
     int failures = 0;
+    // One removal: open files read once, one directory's descriptor kept for its files.
+    platform::Removal removal;
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (!deleteRow(drives, results[i]))
+        if (removal.remove(results[i]))
             ++failures;
         if (progress)
             progress(i);
@@ -133,8 +123,9 @@ int deleteListed(const platform::DriveTable& drives, const DiskScanResults& resu
     return failures;
 }
 
-bool deleteRow(const platform::DriveTable& drives, const DiskScanRow& row) {
-    return !platform::deleteFile(drives, row.path(), row.trustedPrefix);
+bool deleteRow(const DiskScanRow& row) {
+    platform::Removal removal;
+    return !removal.remove(row);
 }
 
 bool filterKeeps(std::string_view path, std::string_view filter) {

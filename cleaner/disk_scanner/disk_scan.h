@@ -2,6 +2,7 @@
 
 #include "cleaner/disk_scanner/mask_sets.h"
 #include "platform/drive_table.h"
+#include "platform/walked_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,17 +15,9 @@
 // supplies a sink that pumps messages, shows texts and rows and answers the stop flag.
 namespace cleaner {
 
-struct DiskScanRow {
-    std::string directory; // with trailing backslash
-    std::string name;
-    std::string date; // last write, short date
-    std::int64_t kilobytes = 0;
-    // Bytes of the path naming the directory the walk started from: the deletion trusts only
-    // those and follows no link below them.
-    std::uint32_t trustedPrefix = 0;
-
-    std::string path() const { return directory + name; }
-};
+// A result row is the walk's own record of the file (directory record, exact name, size,
+// time); its deletion goes by that record, never by the path shown.
+using DiskScanRow = platform::WalkedFile;
 
 class DiskScanSink {
 public:
@@ -88,11 +81,11 @@ private:
     std::vector<DiskScanRow> rows_;
 };
 
-// Deletes every listed file, in order, through the deletion that follows no link below the
-// scanned directory; returns how many deletions failed. progress is told each index.
-int deleteListed(const platform::DriveTable& drives, const DiskScanResults& results,
-                 const std::function<void(std::size_t)>& progress);
-bool deleteRow(const platform::DriveTable& drives, const DiskScanRow& row);
+// Deletes every listed file, in order, exactly as the walk recorded it (platform::Removal: a
+// file gone, read-only, held open by a running program or no longer where it was listed is a
+// failure); returns how many deletions failed. progress is told each index.
+int deleteListed(const DiskScanResults& results, const std::function<void(std::size_t)>& progress);
+bool deleteRow(const DiskScanRow& row);
 
 // The extension filter keeps a path whose last three characters equal the text exactly.
 bool filterKeeps(std::string_view path, std::string_view filter);

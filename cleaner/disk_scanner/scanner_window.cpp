@@ -719,9 +719,8 @@ void TForm7::usunClick() {
     pasek->setMaximum(static_cast<int>(model_->size()));
     ui::BusyPointer cursor;
     setKomunikat(text("Proces usuwania śmieci..."));
-    const int failures = cleaner::deleteListed(drives_, model_->results(), [this](std::size_t i) {
-        pasek->setValue(static_cast<int>(i));
-    });
+    const int failures = cleaner::deleteListed(
+        model_->results(), [this](std::size_t i) { pasek->setValue(static_cast<int>(i)); });
     cursor.restore();
     usun->setEnabled(false);
     pasek->setValue(0);
@@ -754,7 +753,7 @@ void TForm7::filtrujClick() {
     model_->flush();
     startDisplay();
     for (std::size_t i = model_->results().size(); i-- > 0;) {
-        if (!cleaner::filterKeeps(model_->results()[i].path(), filter)) {
+        if (!cleaner::filterKeeps(model_->results()[i].windowsPath(), filter)) {
             model_->removeLater(i);
             ui::pumpMessages();
         }
@@ -785,7 +784,7 @@ void TForm7::usun_smiecClick() {
     const auto row = static_cast<std::size_t>(current.row());
     if (row >= model_->results().size())
         return;
-    if (cleaner::deleteRow(drives_, model_->results()[row]))
+    if (cleaner::deleteRow(model_->results()[row]))
         model_->removeRowAt(row);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drive_table.h"
+#include "platform/walked_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,10 +15,10 @@ struct FileDetails {
     std::string dosName; // the computed 8.3 alias; empty when the name already is one
 };
 
-// Looks the file up by directory (with its trailing backslash) and name; nullopt when there is
-// no such entry or it is a directory.
-std::optional<FileDetails> readFileDetails(const platform::DriveTable& drives,
-                                           const std::string& directory, const std::string& name);
+// Looks the listed file up again where the walk saw it (never a twin or a file reached by
+// parsing the shown path); nullopt when it is gone, is a directory, or its directory is no
+// longer the one walked.
+std::optional<FileDetails> readFileDetails(const platform::WalkedFile& file);
 
 // "<bytes> B/ <KB> KB/<MB> MB", fractions dropped.
 std::string sizeInThreeUnits(std::int64_t bytes);

@@ -72,9 +72,9 @@ void Twlasciwosci_forma::FormActivate() {
     if (row < 0)
         return;
     const auto& junk = form1_.junkList().row(static_cast<std::size_t>(row));
-    lbl_lokalizacja->setText(QString::fromStdString(junk.directory));
-    lbl_nazwa->setText(QString::fromStdString(junk.name));
-    const auto details = cleaner::readFileDetails(form1_.drives(), junk.directory, junk.name);
+    lbl_lokalizacja->setText(QString::fromStdString(junk.directory->windowsPath));
+    lbl_nazwa->setText(QString::fromStdString(junk.shownName()));
+    const auto details = cleaner::readFileDetails(junk);
     if (!details) {
         // Nothing is left to describe: say so instead of showing stale or made-up values.
         lbl_rozmiar->setText(missingFileText());

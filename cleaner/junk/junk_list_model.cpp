@@ -81,5 +81,5 @@ void JunkListModel::removeRows(const std::vector<std::size_t>& ascendingRows) {
 }
 
 std::string JunkListModel::fullPath(std::size_t row) const {
-    return rows_.at(row).directory + rows_.at(row).name;
+    return rows_.at(row).windowsPath();
 }

@@ -26,7 +26,7 @@ public:
     void removeRowAt(std::size_t row);
     // Removes the rows at the given ascending indices in one change of the view.
     void removeRows(const std::vector<std::size_t>& ascendingRows);
-    // Directory followed by name: the full path the row shows.
+    // Directory followed by name: the full path the row shows (never looked up again).
     std::string fullPath(std::size_t row) const;
 
     std::size_t size() const { return rows_.size(); }

@@ -1,27 +1,26 @@
 #include "cleaner/junk/junk_removal.h"
 
-#include "platform/file_ops.h"
+#include "platform/removal.h"
 
 #include <algorithm>
 
 namespace cleaner {
 
-std::vector<std::string> removeQueued(const platform::DriveTable& drives, const PathLists& paths,
-                                      const RemovalProgress& progress) {
+std::vector<std::string> removeQueued(const PathLists& paths, const RemovalProgress& progress) {
     std::vector<std::string> failed;
     const int active = paths.active();
     if (active < 1 || active > PathLists::kCount)
         return failed;
-    // Files of one directory come one after another: its descriptor is opened once for them.
-    platform::DeletionCache directories;
+    // One removal: the running programs' open files are read once, and the files of one
+    // directory, coming one after another, share its open descriptor.
+    platform::Removal removal;
     for (int number = 1; number <= active; ++number) {
         const auto& list = paths.list(number);
         if (progress.listStarted)
             progress.listStarted(number, list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const QueuedPath& entry = list[i];
-            if (platform::deleteFile(drives, entry.path, entry.trustedPrefix, &directories))
-                failed.push_back(entry.path);
+            if (removal.remove(list[i]))
+                failed.push_back(list[i].windowsPath());
             if (progress.tried)
                 progress.tried(i);
         }
@@ -31,29 +30,29 @@ std::vector<std::string> removeQueued(const platform::DriveTable& drives, const 
 
 namespace {
 
-// The queued entry of a row, only when it names the file the row shows.
+// The queued entry of a row, only when it is the very record the row shows.
 const QueuedPath* matchingEntry(const PathLists& paths, std::size_t row,
-                                const std::string& listedPath) {
+                                const platform::WalkedFile& listed) {
     const QueuedPath* entry = paths.atRow(row);
-    return entry && entry->path == listedPath ? entry : nullptr;
+    return entry && entry->directory == listed.directory && entry->name == listed.name ? entry
+                                                                                       : nullptr;
 }
 
 } // namespace
 
-RowDeletion deleteRow(const platform::DriveTable& drives, PathLists& paths, std::size_t row,
-                      const std::string& listedPath) {
-    const QueuedPath* entry = matchingEntry(paths, row, listedPath);
+RowDeletion deleteRow(PathLists& paths, std::size_t row, const platform::WalkedFile& listed) {
+    const QueuedPath* entry = matchingEntry(paths, row, listed);
     if (!entry)
-        return {listedPath, std::make_error_code(std::errc::invalid_argument)};
-    RowDeletion result{entry->path,
-                       platform::deleteFile(drives, entry->path, entry->trustedPrefix)};
+        return {listed.windowsPath(), std::make_error_code(std::errc::invalid_argument)};
+    platform::Removal removal;
+    RowDeletion result{entry->windowsPath(), removal.remove(*entry)};
     if (!result.error)
         paths.removeRow(row);
     return result;
 }
 
-bool keepRow(PathLists& paths, std::size_t row, const std::string& listedPath) {
-    return matchingEntry(paths, row, listedPath) && paths.removeRow(row);
+bool keepRow(PathLists& paths, std::size_t row, const platform::WalkedFile& listed) {
+    return matchingEntry(paths, row, listed) && paths.removeRow(row);
 }
 
 std::string lastThreeCharacters(const std::string& text) {
@@ -75,7 +74,7 @@ std::vector<std::size_t> filterByExtension(PathLists& paths, const std::string& 
         std::vector<QueuedPath> kept;
         kept.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (lastThreeCharacters(list[i].path) == filter)
+            if (lastThreeCharacters(list[i].windowsPath()) == filter)
                 kept.push_back(std::move(list[i]));
             else
                 dropped.push_back(firstRow + i);

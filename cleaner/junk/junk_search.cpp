@@ -1,7 +1,6 @@
 #include "cleaner/junk/junk_search.h"
 
 #include "common/letter_case.h"
-#include "platform/date_format.h"
 #include "platform/directory_walk.h"
 #include "platform/wildcard.h"
 
@@ -11,9 +10,8 @@ using platform::WalkControl;
 
 class JunkWalkVisitor : public platform::WalkVisitor {
 public:
-    JunkWalkVisitor(JunkSearch& search, const std::string& mask, std::uint32_t trustedPrefix,
-                    JunkSearchSink& sink)
-        : search_(search), mask_(mask), trustedPrefix_(trustedPrefix), sink_(sink) {}
+    JunkWalkVisitor(JunkSearch& search, const std::string& mask, JunkSearchSink& sink)
+        : search_(search), mask_(mask), sink_(sink) {}
 
     WalkControl enterDirectory(const std::string&) override {
         sink_.pump();
@@ -38,7 +36,7 @@ public:
             if (entry.info(info)) {
                 if (info.readOnly)
                     entry.resetAttributes();
-                record(base, entry.name(), info);
+                record(base, entry, info);
             }
         } else {
             ++search_.fileCounter_;
@@ -46,7 +44,7 @@ public:
                 return WalkControl::Stop;
             platform::FileInfo info;
             if (entry.info(info))
-                record(base, entry.name(), info);
+                record(base, entry, info);
         }
         sink_.pump();
         return WalkControl::Continue;
@@ -62,23 +60,21 @@ public:
     }
 
 private:
-    void record(const std::string& base, std::string_view name, const platform::FileInfo& info) {
-        JunkRow row;
-        row.directory = base;
-        row.name = name;
-        row.date = platform::shortDate(info.lastWrite);
-        row.kilobytes = info.size / 1024;
-        scanningText_.assign("Skanowanie: ").append(base).append(row.name);
+    void record(const std::string& base, const platform::WalkEntry& entry,
+                const platform::FileInfo& info) {
+        JunkRow row = entry.record(info);
+        scanningText_.assign("Skanowanie: ").append(base);
+        platform::appendShownName(scanningText_, row.name);
         sink_.scanning(scanningText_);
-        search_.paths_.add(search_.fileCounter_, {base + row.name, trustedPrefix_});
-        search_.currentKilobytes_ = row.kilobytes;
-        search_.totalKilobytes_ += row.kilobytes;
+        const std::int64_t kilobytes = info.size / 1024;
+        search_.currentKilobytes_ = kilobytes;
+        search_.totalKilobytes_ += kilobytes;
         sink_.record(row);
+        search_.paths_.add(search_.fileCounter_, std::move(row));
     }
 
     JunkSearch& search_;
     platform::Wildcard mask_;
-    std::uint32_t trustedPrefix_;
     JunkSearchSink& sink_;
     std::string scanningText_;
 };
@@ -95,7 +91,7 @@ void JunkSearch::fileSearch(const std::string& directory, const std::string& mas
     std::string base = directory;
     if (base.empty() || base.back() != '\\')
         base += '\\';
-    JunkWalkVisitor visitor(*this, mask, static_cast<std::uint32_t>(base.size()), sink);
+    JunkWalkVisitor visitor(*this, mask, sink);
     if (!platform::walkDirectory(drives_, base, recurse, visitor))
         sink.pump();
 }

@@ -2,6 +2,7 @@
 
 #include "cleaner/junk/path_lists.h"
 #include "platform/drive_table.h"
+#include "platform/walked_file.h"
 
 #include <cstdint>
 #include <string>
@@ -10,12 +11,9 @@
 // a queued path. The window supplies a sink that shows rows and texts and answers the stop flag.
 namespace cleaner {
 
-struct JunkRow {
-    std::string directory; // with trailing backslash
-    std::string name;
-    std::string date; // last write, short date
-    std::int64_t kilobytes = 0;
-};
+// A junk-list row is the walk's own record of the file: its directory's record (shown as the
+// directory column), its exact name, size and time. The queued entry is the same record.
+using JunkRow = platform::WalkedFile;
 
 class JunkSearchSink {
 public:

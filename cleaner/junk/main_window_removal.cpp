@@ -124,7 +124,7 @@ void TForm1::Usun_smietnik() {
             sinceRepaint.restart();
         }
     };
-    const auto failed = cleaner::removeQueued(drives_, search_.paths(), progress);
+    const auto failed = cleaner::removeQueued(search_.paths(), progress);
     QList<QTreeWidgetItem*> failures;
     failures.reserve(static_cast<qsizetype>(failed.size()));
     for (const std::string& path : failed)
@@ -182,8 +182,7 @@ void TForm1::smiecie_plikClick() {
     if (row < 0)
         return;
     const auto index = static_cast<std::size_t>(row);
-    const std::string listed = junkModel_->fullPath(index);
-    const auto result = cleaner::deleteRow(drives_, search_.paths(), index, listed);
+    const auto result = cleaner::deleteRow(search_.paths(), index, junkModel_->row(index));
     if (!result.error) {
         junkModel_->removeRowAt(index);
         setStatusPanel(1,
@@ -192,7 +191,7 @@ void TForm1::smiecie_plikClick() {
         return;
     }
     ListView2->addTopLevelItem(
-        new QTreeWidgetItem({QString::fromStdString(listed), kSingleFileRemark}));
+        new QTreeWidgetItem({QString::fromStdString(result.path), kSingleFileRemark}));
     ui::dialogs().showMessage(QStringLiteral("Nie można usunąć pliku. Ponieważ plik używany jest "
                                              "przez System, program lub innego użytkownika..."));
 }
@@ -203,7 +202,7 @@ void TForm1::nie_usuwaj_plClick() {
         return;
     const auto index = static_cast<std::size_t>(row);
     // The row goes only together with its queued path, so a file kept out is never deleted.
-    if (cleaner::keepRow(search_.paths(), index, junkModel_->fullPath(index)))
+    if (cleaner::keepRow(search_.paths(), index, junkModel_->row(index)))
         junkModel_->removeRowAt(index);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/walked_file.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,10 +12,8 @@
 // same files as the junk list rows.
 namespace cleaner {
 
-struct QueuedPath {
-    std::string path;                // full Windows path
-    std::uint32_t trustedPrefix = 0; // bytes of path naming the walked location's directory
-};
+// A queued file is the walk's record of it, never a path to be looked up again.
+using QueuedPath = platform::WalkedFile;
 
 class PathLists {
 public:

@@ -1,5 +1,7 @@
 #include "cleaner/disk_scanner/disk_scan.h"
 
+#include "platform/date_format.h"
+#include "support/held_open.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@ public:
     std::vector<std::string> paths() const {
         std::vector<std::string> found;
         for (const auto& row : rows)
-            found.push_back(row.path());
+            found.push_back(row.windowsPath());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -104,18 +106,17 @@ TEST_F(DiskScanTest, ListsMatchesWithSizesAndDatesAndResetsTheirAttributes) {
     EXPECT_EQ(cleaner::scanSummary(3, scan.rozmiar_smietnika()),
               "Znaleziono: 3 śmieci.  Rozmiar śmietnika: 2047 KB / 1 MB");
     for (const auto& row : sink.rows) {
-        EXPECT_EQ(row.trustedPrefix, 3u);
         if (row.name == "a.tmp") {
-            EXPECT_EQ(row.kilobytes, 0);
+            EXPECT_EQ(row.size / 1024, 0);
         }
         if (row.name == "b.log") {
-            EXPECT_EQ(row.directory, "E:\\sub\\");
+            EXPECT_EQ(row.directory->windowsPath, "E:\\sub\\");
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                 std::chrono::file_clock::to_sys(when).time_since_epoch());
             char expected[16];
             const std::time_t t = seconds.count();
             std::strftime(expected, sizeof expected, "%Y-%m-%d", std::localtime(&t));
-            EXPECT_EQ(row.date, expected);
+            EXPECT_EQ(platform::shortDate(row.lastWrite), expected);
         }
     }
     // Read-only matches are plain "archive" files afterwards.
@@ -235,12 +236,32 @@ TEST_F(DiskScanTest, DeletionCountsFailuresAndFollowsNoLinkBelowTheScannedFolder
         results.append(std::move(row));
     std::vector<std::size_t> progress;
     const int failures =
-        cleaner::deleteListed(drives, results, [&](std::size_t i) { progress.push_back(i); });
+        cleaner::deleteListed(results, [&](std::size_t i) { progress.push_back(i); });
     EXPECT_EQ(failures, 2);
     EXPECT_EQ(progress, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_FALSE(fs::exists(e / "a.tmp"));
     EXPECT_TRUE(fs::exists(e / "ro.tmp"));
     EXPECT_TRUE(fs::exists(outside / "b.tmp"));
+}
+
+TEST_F(DiskScanTest, AFileAProgramHoldsOpenIsAFailureOfDeleteAllAndOfTheRowCommand) {
+    Sandbox::writeFile(e / "a.tmp", "");
+    Sandbox::writeFile(e / "open.tmp", "");
+    DiskScan scan(drives);
+    RecordingSink sink;
+    scan.walk("E:\\", true, false, masks(), 'c', sink);
+    ASSERT_EQ(sink.rows.size(), 2u);
+    HeldOpenFile held(e / "open.tmp");
+
+    const auto open = std::find_if(sink.rows.begin(), sink.rows.end(),
+                                   [](const DiskScanRow& row) { return row.name == "open.tmp"; });
+    EXPECT_FALSE(cleaner::deleteRow(*open));
+    cleaner::DiskScanResults results;
+    for (auto& row : sink.rows)
+        results.append(std::move(row));
+    EXPECT_EQ(cleaner::deleteListed(results, {}), 1);
+    EXPECT_TRUE(fs::exists(e / "open.tmp"));
+    EXPECT_FALSE(fs::exists(e / "a.tmp"));
 }
 
 TEST(DiskScanFilter, KeepsPathsEndingInExactlyTheText) {
@@ -259,12 +280,14 @@ TEST(DiskScanFilter, KeepsPathsEndingInExactlyTheText) {
 
 TEST(DiskScanResultsList, RemovingMarkedRowsKeepsTheOthersInOrder) {
     cleaner::DiskScanResults results;
+    auto root = std::make_shared<platform::WalkedDirectory>();
+    root->windowsPath = "C:\\";
     for (const char* name : {"a", "b", "c", "d"})
-        results.append({"C:\\", name, "", 0, 3});
+        results.append({root, name, 0, 0});
     results.removeMarked({true, false, true});
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].name, "b");
     EXPECT_EQ(results[1].name, "d");
     results.removeAt(0);
-    EXPECT_EQ(results[0].path(), "C:\\d");
+    EXPECT_EQ(results[0].windowsPath(), "C:\\d");
 }

@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> listed() const {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < form->lista_pliki().size(); ++i)
-            paths.push_back(form->lista_pliki()[i].path());
+            paths.push_back(form->lista_pliki()[i].windowsPath());
         std::sort(paths.begin(), paths.end());
         return paths;
     }

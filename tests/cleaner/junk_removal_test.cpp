@@ -1,5 +1,7 @@
 #include "cleaner/junk/junk_removal.h"
+#include "support/held_open.h"
 #include "support/sandbox.h"
+#include "support/walked.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,19 @@
 
 namespace fs = std::filesystem;
 using cleaner::PathLists;
+using platform::WalkedFile;
 
 namespace {
 
-// Queues a file of the walked location "C:\loc\" as the search would.
-void queue(PathLists& lists, std::int32_t counter, const std::string& path) {
-    lists.add(counter, {path, static_cast<std::uint32_t>(std::string("C:\\loc\\").size())});
+// A directory record as a walk of "C:\Temp\" makes it, for tests that never touch the disk.
+WalkedFile inTemp(const std::string& name) {
+    static const auto temp = [] {
+        auto directory = std::make_shared<platform::WalkedDirectory>();
+        directory->hostName = "/nonexistent";
+        directory->windowsPath = "C:\\Temp\\";
+        return std::shared_ptr<const platform::WalkedDirectory>(directory);
+    }();
+    return {temp, name, 0, 0};
 }
 
 } // namespace
@@ -24,9 +33,15 @@ protected:
         c = sandbox.addDrive('c');
         drives = platform::DriveTable::load();
     }
+    // Walks "C:\loc\" as the search does; queue() then takes files of that walk.
+    void search() { listed = walkedFiles(drives, "C:\\loc\\"); }
+    void queue(PathLists& lists, std::int32_t counter, const std::string& path) {
+        lists.add(counter, walkedFile(listed, path));
+    }
     Sandbox sandbox;
     fs::path c;
     platform::DriveTable drives;
+    std::vector<WalkedFile> listed;
 };
 
 TEST_F(JunkRemovalTest, DeletesEveryQueuedFileAndReturnsTheOnesThatStayed) {
@@ -34,6 +49,9 @@ TEST_F(JunkRemovalTest, DeletesEveryQueuedFileAndReturnsTheOnesThatStayed) {
     Sandbox::writeFile(c / "loc/locked.tmp", "b");
     fs::permissions(c / "loc/locked.tmp", fs::perms::owner_write, fs::perm_options::remove);
     Sandbox::writeFile(c / "loc/sub/b.tmp", "c");
+    Sandbox::writeFile(c / "loc/gone.tmp", "d");
+    search();
+    fs::remove(c / "loc/gone.tmp");
     PathLists lists;
     queue(lists, 2, "C:\\loc\\a.tmp");
     queue(lists, 3, "C:\\loc\\locked.tmp");
@@ -45,7 +63,7 @@ TEST_F(JunkRemovalTest, DeletesEveryQueuedFileAndReturnsTheOnesThatStayed) {
     cleaner::RemovalProgress progress;
     progress.listStarted = [&](int list, std::size_t count) { started.emplace_back(list, count); };
     progress.tried = [&](std::size_t) { ++tried; };
-    const auto failed = cleaner::removeQueued(drives, lists, progress);
+    const auto failed = cleaner::removeQueued(lists, progress);
 
     EXPECT_EQ(failed, (std::vector<std::string>{"C:\\loc\\locked.tmp", "C:\\loc\\gone.tmp"}));
     EXPECT_FALSE(fs::exists(c / "loc/a.tmp"));
@@ -57,6 +75,7 @@ TEST_F(JunkRemovalTest, DeletesEveryQueuedFileAndReturnsTheOnesThatStayed) {
 
 TEST_F(JunkRemovalTest, ADirectorySwappedForALinkAfterTheSearchCannotLeadOutside) {
     Sandbox::writeFile(c / "loc/sub/victim.tmp", "listed");
+    search();
     PathLists lists;
     queue(lists, 2, "C:\\loc\\sub\\victim.tmp");
     // Between the search and the removal the directory becomes a link to a file elsewhere.
@@ -65,7 +84,7 @@ TEST_F(JunkRemovalTest, ADirectorySwappedForALinkAfterTheSearchCannotLeadOutside
     fs::rename(c / "loc/sub", c / "loc/sub.old");
     fs::create_directory_symlink(outside, c / "loc/sub");
 
-    const auto failed = cleaner::removeQueued(drives, lists);
+    const auto failed = cleaner::removeQueued(lists);
 
     EXPECT_EQ(failed, std::vector<std::string>{"C:\\loc\\sub\\victim.tmp"});
     EXPECT_EQ(Sandbox::readFile(outside / "victim.tmp"), "precious");
@@ -76,6 +95,7 @@ TEST_F(JunkRemovalTest, ADirectorySwappedForALinkDuringTheRemovalCannotLeadOutsi
     Sandbox::writeFile(c / "loc/sub/a.tmp", "listed");
     Sandbox::writeFile(c / "loc/sub/b.tmp", "listed");
     Sandbox::writeFile(c / "loc/other/c.tmp", "listed");
+    search();
     PathLists lists;
     queue(lists, 2, "C:\\loc\\sub\\a.tmp");
     queue(lists, 3, "C:\\loc\\sub\\b.tmp");
@@ -90,7 +110,7 @@ TEST_F(JunkRemovalTest, ADirectorySwappedForALinkDuringTheRemovalCannotLeadOutsi
         fs::create_directory_symlink(outside, c / "loc/sub");
     };
 
-    EXPECT_TRUE(cleaner::removeQueued(drives, lists, progress).empty());
+    EXPECT_TRUE(cleaner::removeQueued(lists, progress).empty());
 
     // The listed file went from the directory it was listed in; nothing behind the link did.
     EXPECT_EQ(Sandbox::readFile(outside / "b.tmp"), "precious");
@@ -99,58 +119,84 @@ TEST_F(JunkRemovalTest, ADirectorySwappedForALinkDuringTheRemovalCannotLeadOutsi
 }
 
 TEST_F(JunkRemovalTest, OnlyListsUpToTheActiveOneAreDeleted) {
+    Sandbox::writeFile(c / "loc/f1.tmp", "x");
+    Sandbox::writeFile(c / "loc/f2.tmp", "x");
+    search();
     PathLists lists;
-    for (int list = 1; list <= 2; ++list) {
-        const std::string name = "f" + std::to_string(list) + ".tmp";
-        Sandbox::writeFile(c / "loc" / name, "x");
-        lists.list(list).push_back({"C:\\loc\\" + name, 7});
-    }
+    for (int list = 1; list <= 2; ++list)
+        lists.list(list).push_back(
+            walkedFile(listed, "C:\\loc\\f" + std::to_string(list) + ".tmp"));
     lists.setActive(1);
-    EXPECT_TRUE(cleaner::removeQueued(drives, lists).empty());
+    EXPECT_TRUE(cleaner::removeQueued(lists).empty());
     EXPECT_FALSE(fs::exists(c / "loc/f1.tmp"));
     EXPECT_TRUE(fs::exists(c / "loc/f2.tmp"));
 
     // An active list outside 1..4 deletes nothing.
     lists.setActive(0);
-    cleaner::removeQueued(drives, lists);
+    cleaner::removeQueued(lists);
     EXPECT_TRUE(fs::exists(c / "loc/f2.tmp"));
 }
 
 TEST_F(JunkRemovalTest, SingleRowCommandsFindRowsBeyondTheFirstList) {
+    Sandbox::writeFile(c / "loc/f32737.tmp", "x");
+    search();
+    const WalkedFile file = walkedFile(listed, "C:\\loc\\f32737.tmp");
     PathLists lists;
     for (std::int32_t counter = 2; counter <= 32740; ++counter)
-        queue(lists, counter, "C:\\loc\\f" + std::to_string(counter) + ".tmp");
-    Sandbox::writeFile(c / "loc/f32737.tmp", "x");
+        lists.add(counter, {file.directory, "f" + std::to_string(counter) + ".tmp", 0, 0});
 
     // Row 32735 is the second entry of the second list.
-    const auto deleted = cleaner::deleteRow(drives, lists, 32735, "C:\\loc\\f32737.tmp");
+    const auto deleted = cleaner::deleteRow(lists, 32735, *lists.atRow(32735));
     EXPECT_FALSE(deleted.error);
+    EXPECT_EQ(deleted.path, "C:\\loc\\f32737.tmp");
     EXPECT_FALSE(fs::exists(c / "loc/f32737.tmp"));
     EXPECT_EQ(lists.list(2).size(), 4u);
-    EXPECT_EQ(lists.atRow(32735)->path, "C:\\loc\\f32738.tmp");
+    EXPECT_EQ(lists.atRow(32735)->windowsPath(), "C:\\loc\\f32738.tmp");
 
-    EXPECT_TRUE(cleaner::keepRow(lists, 32735, "C:\\loc\\f32738.tmp"));
-    EXPECT_EQ(lists.atRow(32735)->path, "C:\\loc\\f32739.tmp");
+    EXPECT_TRUE(cleaner::keepRow(lists, 32735, *lists.atRow(32735)));
+    EXPECT_EQ(lists.atRow(32735)->windowsPath(), "C:\\loc\\f32739.tmp");
     EXPECT_EQ(lists.list(1).size(), 32734u);
 }
 
 TEST_F(JunkRemovalTest, ARowWhoseQueuedPathDiffersIsRefused) {
     Sandbox::writeFile(c / "loc/a.tmp", "x");
     Sandbox::writeFile(c / "loc/b.tmp", "x");
+    search();
     PathLists lists;
     queue(lists, 2, "C:\\loc\\a.tmp");
     queue(lists, 3, "C:\\loc\\b.tmp");
+    const WalkedFile b = walkedFile(listed, "C:\\loc\\b.tmp");
 
-    EXPECT_TRUE(cleaner::deleteRow(drives, lists, 0, "C:\\loc\\b.tmp").error);
-    EXPECT_FALSE(cleaner::keepRow(lists, 0, "C:\\loc\\b.tmp"));
+    EXPECT_TRUE(cleaner::deleteRow(lists, 0, b).error);
+    EXPECT_FALSE(cleaner::keepRow(lists, 0, b));
     EXPECT_TRUE(fs::exists(c / "loc/a.tmp"));
     EXPECT_EQ(lists.totalSize(), 2u);
 
     // A failed deletion keeps the path queued.
     fs::permissions(c / "loc/b.tmp", fs::perms::owner_write, fs::perm_options::remove);
-    const auto failed = cleaner::deleteRow(drives, lists, 1, "C:\\loc\\b.tmp");
+    const auto failed = cleaner::deleteRow(lists, 1, b);
     EXPECT_TRUE(failed.error);
     EXPECT_EQ(failed.path, "C:\\loc\\b.tmp");
+    EXPECT_EQ(lists.totalSize(), 2u);
+}
+
+TEST_F(JunkRemovalTest, AFileAProgramHoldsOpenStaysAndIsAFailure) {
+    Sandbox::writeFile(c / "loc/a.tmp", "x");
+    Sandbox::writeFile(c / "loc/open.tmp", "x");
+    search();
+    PathLists lists;
+    queue(lists, 2, "C:\\loc\\a.tmp");
+    queue(lists, 3, "C:\\loc\\open.tmp");
+    HeldOpenFile held(c / "loc/open.tmp");
+
+    EXPECT_EQ(cleaner::removeQueued(lists), std::vector<std::string>{"C:\\loc\\open.tmp"});
+    EXPECT_TRUE(fs::exists(c / "loc/open.tmp"));
+    EXPECT_FALSE(fs::exists(c / "loc/a.tmp"));
+
+    // The single-file command refuses it too, and keeps it queued.
+    const auto single = cleaner::deleteRow(lists, 1, walkedFile(listed, "C:\\loc\\open.tmp"));
+    EXPECT_EQ(single.error, std::errc::device_or_resource_busy);
+    EXPECT_TRUE(fs::exists(c / "loc/open.tmp"));
     EXPECT_EQ(lists.totalSize(), 2u);
 }
 
@@ -167,9 +213,9 @@ TEST(ExtensionFilter, ComparesTheLastThreeCharactersExactly) {
     };
     for (const auto& test : cases) {
         PathLists lists;
-        lists.add(2, {"C:\\Temp\\a.TMP", 8});
-        lists.add(3, {"C:\\Temp\\b.tmp", 8});
-        lists.add(4, {"C:\\Temp\\c.LOG", 8});
+        lists.add(2, inTemp("a.TMP"));
+        lists.add(3, inTemp("b.tmp"));
+        lists.add(4, inTemp("c.LOG"));
         EXPECT_EQ(cleaner::filterByExtension(lists, test.filter), test.dropped) << test.filter;
         EXPECT_EQ(lists.totalSize(), 3 - test.dropped.size()) << test.filter;
     }
@@ -178,8 +224,7 @@ TEST(ExtensionFilter, ComparesTheLastThreeCharactersExactly) {
 TEST(ExtensionFilter, DropsTheRowsItRemovedFromEveryList) {
     PathLists lists;
     for (std::int32_t counter = 2; counter <= 70000; ++counter)
-        lists.add(counter,
-                  {"C:\\f" + std::to_string(counter) + (counter % 3 ? ".tmp" : ".log"), 3});
+        lists.add(counter, inTemp("f" + std::to_string(counter) + (counter % 3 ? ".tmp" : ".log")));
     std::vector<std::size_t> expected;
     for (std::int32_t counter = 2; counter <= 70000; ++counter) {
         if (counter % 3 == 0)
@@ -189,7 +234,7 @@ TEST(ExtensionFilter, DropsTheRowsItRemovedFromEveryList) {
 
     EXPECT_EQ(cleaner::filterByExtension(lists, "tmp"), expected);
     for (std::size_t row = 0; row < lists.totalSize(); ++row)
-        ASSERT_TRUE(lists.atRow(row)->path.ends_with(".tmp")) << row;
+        ASSERT_TRUE(lists.atRow(row)->name.ends_with(".tmp")) << row;
     EXPECT_EQ(lists.active(), 3);
 }
 

@@ -25,7 +25,7 @@ public:
     std::vector<std::string> paths() const {
         std::vector<std::string> result;
         for (const auto& row : rows)
-            result.push_back(row.directory + row.name);
+            result.push_back(row.windowsPath());
         return result;
     }
 
@@ -66,16 +66,21 @@ TEST_F(JunkSearchTest, FilesOfADirectoryComeBeforeItsSubdirectoriesDepthFirst) {
     search->fileSearch("C:\\WINDOWS\\Temp", "*.TMP", true, sink);
 
     ASSERT_EQ(sink.rows.size(), 4u);
-    EXPECT_EQ(sink.rows[0].directory, "C:\\WINDOWS\\Temp\\");
-    EXPECT_EQ(sink.rows[1].directory, "C:\\WINDOWS\\Temp\\");
-    EXPECT_EQ(sink.rows[2].directory + sink.rows[2].name, "C:\\WINDOWS\\Temp\\sub\\b.tmp");
-    EXPECT_EQ(sink.rows[3].directory + sink.rows[3].name, "C:\\WINDOWS\\Temp\\sub\\deeper\\c.tmp");
-    // The path lists hold the same files in the same order.
+    EXPECT_EQ(sink.rows[0].directory->windowsPath, "C:\\WINDOWS\\Temp\\");
+    EXPECT_EQ(sink.rows[1].directory->windowsPath, "C:\\WINDOWS\\Temp\\");
+    EXPECT_EQ(sink.rows[2].windowsPath(), "C:\\WINDOWS\\Temp\\sub\\b.tmp");
+    EXPECT_EQ(sink.rows[3].windowsPath(), "C:\\WINDOWS\\Temp\\sub\\deeper\\c.tmp");
+    // One record per directory, shared by its files, whose parent is the walked location.
+    EXPECT_EQ(sink.rows[0].directory, sink.rows[1].directory);
+    EXPECT_EQ(sink.rows[2].directory->parent, sink.rows[0].directory);
+    EXPECT_EQ(sink.rows[2].directory->hostName, "sub");
+    // The path lists hold the same records in the same order.
     const auto& queued = search->paths().list(1);
     ASSERT_EQ(queued.size(), 4u);
-    for (std::size_t i = 0; i < queued.size(); ++i)
-        EXPECT_EQ(queued[i].path, sink.paths()[i]);
-    EXPECT_EQ(queued[2].trustedPrefix, std::string("C:\\WINDOWS\\Temp\\").size());
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        EXPECT_EQ(queued[i].directory, sink.rows[i].directory);
+        EXPECT_EQ(queued[i].name, sink.rows[i].name);
+    }
     EXPECT_EQ(search->fileCounter(), 5);
 }
 
@@ -93,7 +98,7 @@ TEST_F(JunkSearchTest, SizesAreWholeKilobytesAndTheTotalSumsThem) {
     search->fileSearch("C:\\Temp", "*.*", false, sink);
     std::map<std::string, std::int64_t> sizes;
     for (const auto& row : sink.rows)
-        sizes[row.name] = row.kilobytes;
+        sizes[row.name] = row.size / 1024;
     EXPECT_EQ(sizes["small"], 0);
     EXPECT_EQ(sizes["two"], 2);
     EXPECT_EQ(sizes["more"], 2);

@@ -16,20 +16,22 @@ TEST(PathLists, ThresholdsOfTheFileCounter) {
 
 TEST(PathLists, RowsBeyondTheFirstListAreFoundAndRemovedWhereTheyLie) {
     PathLists lists;
+    auto root = std::make_shared<platform::WalkedDirectory>();
+    root->windowsPath = "C:\\";
     // The search starts the counter at 1, so the first file gets 2.
     for (std::int32_t counter = 2; counter <= 32737; ++counter)
-        lists.add(counter, {"C:\\f" + std::to_string(counter), 3});
+        lists.add(counter, {root, "f" + std::to_string(counter), 0, 0});
     EXPECT_EQ(lists.list(1).size(), 32734u);
     EXPECT_EQ(lists.list(2).size(), 2u);
     EXPECT_EQ(lists.active(), 2);
 
     // Row 32734 is the 32735th file: the first entry of the second list.
     ASSERT_NE(lists.atRow(32734), nullptr);
-    EXPECT_EQ(lists.atRow(32734)->path, "C:\\f32736");
+    EXPECT_EQ(lists.atRow(32734)->windowsPath(), "C:\\f32736");
     EXPECT_TRUE(lists.removeRow(32734));
     EXPECT_EQ(lists.list(1).size(), 32734u);
     ASSERT_EQ(lists.list(2).size(), 1u);
-    EXPECT_EQ(lists.list(2)[0].path, "C:\\f32737");
+    EXPECT_EQ(lists.list(2)[0].windowsPath(), "C:\\f32737");
     EXPECT_FALSE(lists.removeRow(40000));
 }
 

@@ -54,7 +54,7 @@ protected:
     // The host file of a junk-list row.
     std::filesystem::path hostFile(int row) const {
         const auto& junk = form->junkList().row(static_cast<std::size_t>(row));
-        std::string relative = junk.directory.substr(3) + junk.name;
+        std::string relative = junk.directory->windowsPath.substr(3) + junk.name;
         for (char& ch : relative)
             if (ch == '\\')
                 ch = '/';

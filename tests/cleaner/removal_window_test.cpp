@@ -3,6 +3,7 @@
 #include "cleaner/junk/report_window.h"
 #include "common/clock.h"
 #include "common/install_dir.h"
+#include "support/held_open.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,6 +209,58 @@ TEST_F(RemovalWindowTest, AFileThatCannotBeDeletedAloneStaysListedAndIsReported)
     form->Czysc_liste->trigger();
     EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
     EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 7");
+}
+
+TEST_F(RemovalWindowTest, AFileNamedWithABackslashIsDeletedItselfAndNothingElse) {
+    // The listed file's shown path, parsed again, would be loc/docs/report.tmp.
+    Sandbox::writeFile(c / "loc" / "docs\\report.tmp", "listed");
+    Sandbox::writeFile(c / "loc" / "docs" / "report.tmp", "kept");
+    setLocations({{"C:\\loc\\", "*.tmp"}});
+    form->CheckBox1->setChecked(false);
+    form->Skaner_smieci();
+    ASSERT_EQ(form->junkList().size(), 1u);
+    EXPECT_EQ(form->junkList().data(form->junkList().index(0, 0), Qt::DisplayRole), "C:\\loc\\");
+    EXPECT_EQ(form->junkList().data(form->junkList().index(0, 1), Qt::DisplayRole),
+              "docs\\report.tmp");
+
+    form->taskPane->clickItem(0, 1); // "Oczyść śmietnik"
+
+    EXPECT_FALSE(fs::exists(c / "loc" / "docs\\report.tmp"));
+    EXPECT_EQ(Sandbox::readFile(c / "loc" / "docs" / "report.tmp"), "kept");
+    EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
+    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 0");
+}
+
+TEST_F(RemovalWindowTest, AFileAProgramHoldsOpenSurvivesAndIsListedAsInUse) {
+    for (const char* name : {"a.tmp", "open.tmp", "b.tmp"})
+        Sandbox::writeFile(c / "temp" / name, "x");
+    setLocations({{"C:\\TEMP", "*.tmp"}});
+    form->Skaner_smieci();
+    ASSERT_EQ(form->junkList().size(), 3u);
+    HeldOpenFile held(c / "temp/open.tmp");
+    int open = 0;
+    while (form->junkList().row(static_cast<std::size_t>(open)).name != "open.tmp")
+        ++open;
+
+    // Alone: refused with the single-file remark and message, and still listed.
+    selectRow(open);
+    form->smiecie_plikClick();
+    EXPECT_TRUE(fs::exists(c / "temp/open.tmp"));
+    EXPECT_EQ(form->junkList().size(), 3u);
+    ASSERT_EQ(failurePaths(), std::vector<std::string>{"C:\\TEMP\\open.tmp"});
+    EXPECT_EQ(form->ListView2->topLevelItem(0)->text(1),
+              "Używany przez System, program lub innego użytkownika...");
+    EXPECT_EQ(dialogs.shown.size(), 1);
+
+    form->taskPane->clickItem(0, 1); // "Oczyść śmietnik"
+
+    EXPECT_TRUE(fs::exists(c / "temp/open.tmp"));
+    EXPECT_FALSE(fs::exists(c / "temp/a.tmp"));
+    EXPECT_FALSE(fs::exists(c / "temp/b.tmp"));
+    ASSERT_EQ(form->ListView2->topLevelItemCount(), 2);
+    EXPECT_EQ(form->ListView2->topLevelItem(1)->text(0), "C:\\TEMP\\open.tmp");
+    EXPECT_EQ(form->ListView2->topLevelItem(1)->text(1), kRemovalRemark);
+    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 2");
 }
 
 TEST_F(RemovalWindowTest, SingleFileCommandsWithoutASelectedRowDoNothing) {

@@ -125,6 +125,17 @@ TEST_F(DirectoryWalkTest, AMissingStartDirectoryReportsNothing) {
     EXPECT_TRUE(recorder.events.empty());
 }
 
+TEST_F(DirectoryWalkTest, ALocationHoldingANulWalksNothing) {
+    // Cut at the NUL the location would be the user's docs tree.
+    touch(c / "home" / "docs" / "letter.doc");
+    Recorder recorder;
+    using namespace std::string_literals;
+    const std::string location = "C:\\home\\docs\\\0\0Temp\\"s;
+
+    EXPECT_FALSE(platform::walkDirectory(drives, location, true, recorder));
+    EXPECT_TRUE(recorder.events.empty());
+}
+
 TEST_F(DirectoryWalkTest, LinksAreListedAsThemselvesAndNeverDescended) {
     const fs::path outside = sandbox.root() / "outside";
     touch(outside / "precious.doc");

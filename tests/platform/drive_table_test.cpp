@@ -49,6 +49,22 @@ TEST_F(DriveTableTest, FallsBackToTheWinePrefixWithRelativeLinks) {
     EXPECT_EQ(table.target('c'), fs::canonical(prefix / "drive_c"));
 }
 
+TEST_F(DriveTableTest, RelativeLinksAreResolvedByTheKernelNotAsText) {
+    // c: -> hop/../drive with hop a link: the kernel goes up from hop's target; shortening the
+    // text would give dosdevices/drive, another tree.
+    const fs::path dosdevices = sandbox.install() / "dosdevices";
+    const fs::path real = sandbox.root() / "elsewhere" / "drive";
+    fs::create_directories(real);
+    fs::create_directories(sandbox.root() / "elsewhere" / "inner");
+    fs::create_directories(dosdevices / "drive");
+    fs::create_directory_symlink(sandbox.root() / "elsewhere" / "inner", dosdevices / "hop");
+    fs::create_directory_symlink("hop/../drive", dosdevices / "c:");
+
+    const DriveTable table = DriveTable::load();
+
+    EXPECT_EQ(table.target('c'), fs::canonical(real));
+}
+
 TEST_F(DriveTableTest, DefaultsToTheHomeWinePrefix) {
     unsetenv("WINEPREFIX");
     fs::create_directories(sandbox.home() / ".wine" / "dosdevices");

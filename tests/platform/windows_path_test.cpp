@@ -67,6 +67,16 @@ TEST_F(WindowsPathTest, UnknownDrivesAndRelativePathsAreRefused) {
     EXPECT_FALSE(resolveWindowsPath(drives, "\\\\nosuchserver\\share\\x"));
 }
 
+TEST_F(WindowsPathTest, APathHoldingANulNamesNothing) {
+    // Cut at the NUL, the path would name the user's docs folder.
+    fs::create_directories(c / "home" / "docs" / "Temp");
+    using namespace std::string_literals;
+
+    EXPECT_FALSE(resolveWindowsPath(drives, "C:\\home\\docs\\\0\0Temp\\"s));
+    EXPECT_FALSE(resolveWindowsPath(drives, "C:\\home\\docs\\\0"s));
+    EXPECT_EQ(resolveWindowsPath(drives, "C:\\home\\docs\\Temp\\"), c / "home" / "docs" / "Temp");
+}
+
 TEST_F(WindowsPathTest, NetworkSharesFromMountsAndGvfs) {
     const auto mounts =
         platform::parseMountInfo("40 1 0:50 / /mnt/docs rw - cifs //fileserver/Docs rw\n"

@@ -1,10 +1,12 @@
 #include "virus_scanner/virus_scan.h"
 
 #include "platform/drive_table.h"
+#include "support/held_open.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -108,8 +110,9 @@ TEST_F(VirusScanTest, ReportsListedFilesWithAScannedExtensionOnly) {
     EXPECT_EQ(paths, (std::vector<std::string>{"c:\\Virus.exe", "c:\\dir\\VIRUS.exe",
                                                "c:\\dir\\sub\\.hidden\\Virus.exe",
                                                "c:\\dir\\sub\\robak.vbs", "c:\\dir\\virus.exe"}));
+    // The shown path is the record's own.
     for (const FoundFile& found : sink.found_)
-        EXPECT_EQ(found.trustedPrefixLength, 3u);
+        EXPECT_EQ(found.path, found.file.windowsPath());
     EXPECT_EQ(sink.status.back(), "Skanowanie: c:\\");
 }
 
@@ -118,7 +121,7 @@ TEST_F(VirusScanTest, WithoutRecursionOnlyTheFolderItselfIsExamined) {
     file("Windows/System/Virus.exe");
     virkil::FileSearch(drives, list, "C:\\Windows", false, sink);
     EXPECT_EQ(sink.paths(), (std::vector<std::string>{"C:\\Windows\\Virus.exe"}));
-    EXPECT_EQ(sink.found_[0].trustedPrefixLength, 11u);
+    EXPECT_EQ(sink.found_[0].file.directory->parent, nullptr); // the walked folder itself
 }
 
 TEST_F(VirusScanTest, LinksToDirectoriesAreNotDescended) {
@@ -153,8 +156,8 @@ TEST_F(VirusScanTest, DeletionListsTheFilesThatCouldNotBeDeleted) {
     ASSERT_EQ(sink.found_.size(), 3u);
 
     std::vector<std::size_t> progress;
-    const auto failures = virkil::deleteFoundFiles(drives, sink.found_,
-                                                   [&](std::size_t i) { progress.push_back(i); });
+    const auto failures =
+        virkil::deleteFoundFiles(sink.found_, [&](std::size_t i) { progress.push_back(i); });
     EXPECT_EQ(failures, (std::vector<std::string>{"c:\\b\\Virus.exe"}));
     EXPECT_EQ(progress, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_FALSE(fs::exists(c / "a/Virus.exe"));
@@ -171,6 +174,38 @@ TEST_F(VirusScanTest, DeletionDoesNotFollowADirectorySwappedForALink) {
     Sandbox::writeFile(outside / "Virus.exe", "precious");
     fs::remove_all(c / "dir");
     fs::create_directory_symlink(outside, c / "dir");
-    EXPECT_FALSE(virkil::deleteFoundFile(drives, sink.found_[0]));
+    EXPECT_FALSE(virkil::deleteFoundFile(sink.found_[0]));
     EXPECT_TRUE(fs::exists(outside / "Virus.exe"));
+}
+
+TEST_F(VirusScanTest, AFileAProgramHoldsOpenIsNotDeleted) {
+    file("a/Virus.exe");
+    file("b/Virus.exe");
+    virkil::FileSearch(drives, list, "c:\\", true, sink);
+    ASSERT_EQ(sink.found_.size(), 2u);
+    HeldOpenFile held(c / "b/Virus.exe");
+
+    const auto open = std::find_if(sink.found_.begin(), sink.found_.end(),
+                                   [](const FoundFile& f) { return f.path == "c:\\b\\Virus.exe"; });
+    EXPECT_FALSE(virkil::deleteFoundFile(*open));
+    EXPECT_EQ(virkil::deleteFoundFiles(sink.found_), std::vector<std::string>{"c:\\b\\Virus.exe"});
+    EXPECT_TRUE(fs::exists(c / "b/Virus.exe"));
+    EXPECT_FALSE(fs::exists(c / "a/Virus.exe"));
+}
+
+TEST_F(VirusScanTest, AFolderNamedWithABackslashIsNeverSplit) {
+    // Both are shown as c:\a\b\Virus.exe; only the one the row recorded goes.
+    Sandbox::writeFile(c / "a\\b" / "Virus.exe", "listed");
+    Sandbox::writeFile(c / "a" / "b" / "Virus.exe", "kept");
+    virkil::FileSearch(drives, list, "c:\\", true, sink);
+    ASSERT_EQ(sink.paths(),
+              (std::vector<std::string>{"c:\\a\\b\\Virus.exe", "c:\\a\\b\\Virus.exe"}));
+    const auto odd = std::find_if(sink.found_.begin(), sink.found_.end(), [](const FoundFile& f) {
+        return f.file.directory->hostName == "a\\b";
+    });
+    ASSERT_NE(odd, sink.found_.end());
+
+    EXPECT_TRUE(virkil::deleteFoundFile(*odd));
+    EXPECT_FALSE(fs::exists(c / "a\\b" / "Virus.exe"));
+    EXPECT_EQ(Sandbox::readFile(c / "a" / "b" / "Virus.exe"), "kept");
 }
