@@ -1,156 +1,145 @@
-// The disk scan end to end: 100 000 files in 1 000 folders, 30 000 of them junk by extension,
-// scanned with the full mask set by the scanner window (offscreen, shown, pumping per file,
-// rows flushed at display rate), against find with the same extensions over the same tree.
+// The disk scan with the full mask set, and its "delete all", against find(1) with one -regex for
+// the same extensions on the same tree.
+#include "bench/bench_support_qt.h"
 #include "bench/bench_world.h"
+#include "bench/benchmarks.h"
 #include "cleaner/disk_scanner/disk_result_model.h"
-#include "cleaner/disk_scanner/mask_sets.h"
 #include "cleaner/disk_scanner/scanner_window.h"
-#include "common/install_dir.h"
 #include "common/letter_case.h"
 #include "platform/drive_table.h"
-#include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/drive_combo.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-#include <vector>
+#include <array>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
+namespace bench {
 namespace {
 
-constexpr int kFolders = 1000;
-constexpr int kFilesPerFolder = 100;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void touch(const fs::path& file) {
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        if (write(fd, "junk", 4) < 0) {
-            // Only the name matters to the scan.
-        }
-        close(fd);
+// The scan stops at its limit of 32 735 matches: at most 30 000 junk files, spread evenly, at
+// most three in ten.
+struct DiskTree {
+    std::size_t size;
+    std::size_t perMille() const { return std::min<std::size_t>(300, 30000 * 1000 / size); }
+    bool isJunk(std::size_t j) const {
+        return j * perMille() / 1000 != (j + 1) * perMille() / 1000;
     }
-}
-
-// Three extensions in ten are junk: 30 000 matches, below the scanner's limit of 32 735.
-void buildTree(const fs::path& tree) {
-    static const char* extensions[] = {"tmp",  "txt",  "log", "cpp", "dat",
-                                       "~pas", "html", "h",   "doc", "png"};
-    for (int folder = 0; folder < kFolders; ++folder) {
-        const fs::path dir =
-            tree / ("g" + std::to_string(folder / 100)) / ("d" + std::to_string(folder));
-        fs::create_directories(dir);
-        for (int i = 0; i < kFilesPerFolder; ++i)
-            touch(dir / ("file" + std::to_string(i) + "." + extensions[i % 10]));
+    std::string name(std::size_t j) const {
+        // Junk: extensions of the full set in lower case, as the scan compares them. The others
+        // are near misses: the same extensions in capitals, longer or shorter ones.
+        static const std::array<const char*, 8> junk = {".tmp", ".bak", ".~pas", ".log",
+                                                        ".old", ".---", ".###",  ".gid"};
+        static const std::array<const char*, 8> other = {".TMP", ".txt",  ".Log", ".tmp.x",
+                                                         ".cpp", ".~PAS", ".png", ".h"};
+        return "File" + std::to_string(j) + (isJunk(j) ? junk[j % 8] : other[j % 8]);
     }
-}
+};
 
-// find -type f \( -name '*.tmp' -o ... \) with every mask of the set, lower-cased as the scan
-// compares them; returns the number of paths printed.
-long runFind(const fs::path& tree, const std::vector<std::string>& masks) {
-    std::string command = "find '" + tree.string() + "' -type f";
-    if (!masks.empty())
-        command += " \\(";
-    bool first = true;
+// One -regex for every mask that can match: the scan compares "*" and the last four or five
+// characters of a name with each mask, so only masks of four or five characters after the "*"
+// take part.
+std::string regexFor(const std::vector<std::string>& masks) {
+    std::string alternatives;
     for (const std::string& mask : masks) {
-        if (mask.empty())
+        const std::string lower = common::toLowerAscii(mask);
+        if (lower.size() < 5 || lower.size() > 6 || lower[0] != '*')
             continue;
-        command += first ? " -name '" : " -o -name '";
-        command += common::toLowerAscii(mask) + "'";
-        first = false;
+        if (!alternatives.empty())
+            alternatives += '|';
+        for (char c : lower.substr(1)) {
+            if (std::string_view("\\.[]()*+?{}|^$").find(c) != std::string_view::npos)
+                alternatives += '\\';
+            alternatives += c;
+        }
     }
-    if (!masks.empty())
-        command += " \\)";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    long lines = 0;
-    char buffer[64 * 1024];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        lines += std::count(buffer, buffer + got, '\n');
-    pclose(pipe);
-    return lines;
+    return ".*(" + alternatives + ")";
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+std::vector<std::string> findMatches(const fs::path& tree, const std::string& regex) {
+    return {"find", tree.string(), "-type", "f", "-regextype", "posix-extended", "-regex", regex};
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+void diskScanBenchmarks(std::size_t size, int runs, Table& table) {
     const BenchWorld world("disk-scan-bench");
-    const fs::path root = world.root();
     const fs::path install = world.install();
-    const fs::path tree = root / "tree";
+    const fs::path tree = world.root() / "tree";
     fs::create_directories(install / "dosdevices");
     fs::create_directory_symlink(tree, install / "dosdevices" / "d:");
+    const DiskTree shape{size};
+    auto name = [&](std::size_t j) { return shape.name(j); };
+    auto isJunk = [&](std::size_t j) { return shape.isJunk(j); };
+    const std::size_t junk = buildTree(tree, size, name, isJunk);
+    const std::size_t kept = size - junk;
 
-    auto start = Clock::now();
-    buildTree(tree);
-    std::printf("tree: %d files in %d folders, built in %.0f ms\n", kFolders * kFilesPerFolder,
-                kFolders, msSince(start));
+    ui::ScriptedDialogs dialogs; // nothing is expected; never block on a box
+    TForm7 window(platform::DriveTable::load());
+    window.Odczyt_maski(); // the second load: the full saved set of 47 masks
+    window.show();
+    QApplication::processEvents();
+    std::vector<std::string> masks;
+    for (int i = 0; i < window.lista_maska->count(); ++i)
+        masks.push_back(window.lista_maska->item(i)->text().toStdString());
+    check(masks.size() == 47, "the full mask set has " + std::to_string(masks.size()) + " masks");
+    window.dysk->setDrive('d');
+    const auto find = findMatches(tree, regexFor(masks));
+    check(runCountingLines(find) == junk, "find lists another number of files");
 
-    int status = 0;
-    {
-        ui::Application app(argc, argv);
-        ui::ScriptedDialogs dialogs; // nothing is expected; never block on a box
-        TForm7 window(platform::DriveTable::load());
-        window.Odczyt_maski(); // the second load: the full saved set of 47 masks
-        window.show();
-        QApplication::processEvents();
-        std::vector<std::string> masks;
-        for (int i = 0; i < window.lista_maska->count(); ++i)
-            masks.push_back(window.lista_maska->item(i)->text().toStdString());
-        window.dysk->setDrive('d');
+    auto scan = [&] {
+        window.skanujClick();
+        check(window.lista_pliki().size() == junk, "the scan listed " +
+                                                       std::to_string(window.lista_pliki().size()) +
+                                                       " files, find " + std::to_string(junk));
+        check(window.statusPanel().startsWith(QStringLiteral("Znaleziono: ") +
+                                              QString::number(junk) + QStringLiteral(" ")),
+              "status after the scan: " + window.statusPanel().toStdString());
+        check(dialogs.shown.isEmpty(), "the scan showed a message");
+    };
 
-        long found = runFind(tree, masks); // warms the cache
-        std::vector<double> findTimes, scanTimes, walkTimes;
-        for (int run = 0; run < 3; ++run) {
-            start = Clock::now();
-            runFind(tree, {});
-            walkTimes.push_back(msSince(start));
-
-            start = Clock::now();
-            found = runFind(tree, masks);
-            findTimes.push_back(msSince(start));
-
-            start = Clock::now();
-            window.skanujClick();
-            scanTimes.push_back(msSince(start));
-        }
-        const double findMs = median(findTimes);
-        const double scanMs = median(scanTimes);
-        const std::size_t listed = window.lista_pliki().size();
-        std::printf("masks: %zu; find lists %ld files, the scan %zu (%d rows shown)\n",
-                    masks.size(), found, listed, window.resultModel().rowCount());
-        std::printf("find -type f, no name test: %8.1f ms (the bare walk, for reference)\n",
-                    median(walkTimes));
-        std::printf("find:      %8.1f ms (median of 3)\n", findMs);
-        std::printf("disk scan: %8.1f ms (median of 3, window shown offscreen)\n", scanMs);
-        std::printf("ratio scan/find: %.2fx (target 3x)\n", scanMs / findMs);
-        std::printf("status: %s\n", window.statusPanel().toStdString().c_str());
-        std::fflush(stdout);
-        if (static_cast<long>(listed) != found || !dialogs.shown.isEmpty())
-            status = 1;
+    Samples scanTimes, findTimes;
+    for (int run = 0; run < runs; ++run) {
+        auto start = Clock::now();
+        scan();
+        scanTimes.values.push_back(secondsSince(start));
+        start = Clock::now();
+        const std::size_t listed = runCountingLines(find);
+        findTimes.values.push_back(secondsSince(start));
+        check(listed == junk, "find listed another number of files");
     }
-    return status;
+    table.addRatio("disk scan (47 masks) vs find -regex", size, findTimes, scanTimes, 1.5, "find");
+
+    const StopResult stop = stopMidWalk(
+        scanTimes.median() / 3, [&] { window.skanujClick(); }, [&] { window.Zatrzymaj->click(); });
+    addStopRows(table, "disk scan", size, stop);
+
+    Samples deleteAllTimes, deleteTimes;
+    auto findDelete = find;
+    findDelete.push_back("-delete");
+    for (int run = 0; run < runs; ++run) {
+        fs::remove_all(tree);
+        buildTree(tree, size, name, isJunk);
+        scan();
+        auto start = Clock::now();
+        window.usunClick();
+        deleteAllTimes.values.push_back(secondsSince(start));
+        check(countFiles(tree) == kept, "delete all left another number of files");
+
+        fs::remove_all(tree);
+        buildTree(tree, size, name, isJunk);
+        runCountingLines({"find", tree.string(), "-type", "f"}); // same warm directories
+        start = Clock::now();
+        runCountingLines(findDelete);
+        deleteTimes.values.push_back(secondsSince(start));
+        check(countFiles(tree) == kept, "find -delete left another number of files");
+    }
+    table.addRatio("disk scan delete all vs find -delete", size, deleteTimes, deleteAllTimes, 1.2,
+                   "find");
 }
+
+} // namespace bench

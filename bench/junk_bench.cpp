@@ -1,123 +1,73 @@
-// The junk search and removal timed end to end against find(1) on the same tree in the same
-// run. Builds its own tree, drive table and home under a temporary directory; touches nothing
-// else of the machine. Prints times, ratios and the memory the listed files take.
+// The junk search and removal of the main window against find(1) on the same tree.
+#include "bench/bench_support_qt.h"
 #include "bench/bench_world.h"
+#include "bench/benchmarks.h"
 #include "cleaner/junk/junk_list_model.h"
-#include "cleaner/junk/junk_removal.h"
 #include "cleaner/junk/junk_search.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/shell/windows.h"
-#include "common/install_dir.h"
-#include "ui/message_pump.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
+#include <array>
 #include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
+namespace bench {
 namespace {
 
-// 1000 directories of 100 files; a first argument gives another number of directories (for
-// profiling on a smaller tree).
-int kDirectories = 1000;
-constexpr int kFilesPerDirectory = 100;
-
-double seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Three files in ten are junk ("*.tmp" in any letter case); the others are near misses.
+bool isJunk(std::size_t j) {
+    return j % 10 < 3;
 }
 
-void makeTree(const fs::path& root) {
-    for (int d = 0; d < kDirectories; ++d) {
-        const fs::path directory = root / ("dir" + std::to_string(d));
-        fs::create_directories(directory);
-        for (int f = 0; f < kFilesPerDirectory; ++f) {
-            const fs::path file = directory / ("file" + std::to_string(f) + ".tmp");
-            const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-            if (fd >= 0) {
-                // A few bytes so sizes are summed as in real use.
-                [[maybe_unused]] auto written = ::write(fd, "junk", 4);
-                ::close(fd);
-            }
-        }
-    }
+std::string junkName(std::size_t j) {
+    static const std::array<const char*, 3> junk = {".tmp", ".TMP", ".Tmp"};
+    static const std::array<const char*, 7> other = {".txt", ".tmp.bak", ".tmpx", "_tmp",
+                                                     ".log", "tmp.doc",  ".Tm"};
+    return "File" + std::to_string(j) + (isJunk(j) ? junk[j % 3] : other[j % 7]);
 }
 
-double runShell(const std::string& command) {
-    return seconds([&] {
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "failed: %s\n", command.c_str());
-    });
-}
-
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-long residentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// A sink that only counts; pumps when asked to, to measure what pumping costs.
+// Counts the rows of a walk without a window.
 class CountingSink : public cleaner::JunkSearchSink {
 public:
-    explicit CountingSink(bool pumpMessages) : pumpMessages_(pumpMessages) {}
-    void pump() override {
-        if (pumpMessages_)
-            ui::pumpMessages();
-    }
+    void pump() override {}
     bool stopRequested() override { return false; }
     bool ignoreIndexDat() override { return true; }
     void record(const cleaner::JunkRow&) override { ++rows; }
     void scanning(const std::string&) override {}
     std::size_t rows = 0;
-
-private:
-    bool pumpMessages_;
 };
 
-double walkAlone(const platform::DriveTable& drives, bool pump, std::size_t& rows) {
-    cleaner::JunkSearch search(drives);
-    CountingSink sink(pump);
-    const double time = seconds([&] {
-        search.reset();
-        search.fileSearch("C:\\tree", "*.tmp", true, sink);
-    });
-    rows = sink.rows;
-    return time;
+std::vector<std::string> findList(const fs::path& tree) {
+    return {"find", tree.string(), "-iname", "*.tmp", "-printf", "%s %T@ %p\\n"};
 }
 
-void printRatio(const char* what, double ours, double reference, double target) {
-    std::printf("%-34s %8.3f s   find %7.3f s   ratio %5.2f (target < %.1f) %s\n", what, ours,
-                reference, ours / reference, target, ours / reference < target ? "ok" : "MISSED");
+// Bytes of the Windows paths of the listed files ("C:\tree\...\File1.tmp").
+std::size_t pathTextBytes(const fs::path& driveC) {
+    std::size_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(driveC / "tree")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() > 4 &&
+            (name.ends_with(".tmp") || name.ends_with(".TMP") || name.ends_with(".Tmp")))
+            bytes += 3 + entry.path().lexically_relative(driveC).string().size();
+    }
+    return bytes;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc > 1)
-        kDirectories = std::max(1, std::atoi(argv[1]));
+void junkBenchmarks(std::size_t size, int runs, Table& table) {
     const BenchWorld world("junk-bench");
-    const fs::path root = world.root();
     const fs::path install = world.install();
     fs::create_directories(install / "dosdevices");
-    const fs::path driveC = root / "drive_c";
+    const fs::path driveC = world.root() / "drive_c";
+    const fs::path tree = driveC / "tree";
     fs::create_directories(driveC);
     fs::create_directory_symlink(driveC, install / "dosdevices/c:");
     // A configured installation: showing the window opens no first-run configuration.
@@ -126,60 +76,96 @@ int main(int argc, char** argv) {
     // reloads them, so setting the boxes by hand would not last.
     std::ofstream(install / "ust.dat") << "1\r\n0\r\n0\r\n0\r\n";
 
-    const fs::path tree = driveC / "tree";
-    makeTree(tree);
-    const std::string findList =
-        "find " + quoted(tree) + " -iname '*.tmp' -printf '%s %T@ %p\\n' >/dev/null";
-
-    QApplication app(argc, argv);
+    const std::size_t junk = buildTree(tree, size, junkName, isJunk);
+    const std::size_t kept = size - junk;
+    check(runCountingLines(findList(tree)) == junk, "find lists another number of files");
     const platform::DriveTable drives = platform::DriveTable::load();
-    std::printf("tree: %d files in %d directories\n", kDirectories * kFilesPerDirectory,
-                kDirectories);
 
-    runShell(findList); // warm the cache
-    {
-        ZelvikWindows windows(drives);
-        TForm1& form = *windows.Form1;
-        form.show();
-        QApplication::processEvents();
-        form.lista->clear();
-        form.lista2->clear();
-        form.lista->addItem(QStringLiteral("C:\\tree"));
-        form.lista2->addItem(QStringLiteral("*.tmp"));
-        form.CheckBox1->setChecked(true);
-        form.raport2->setChecked(false);
+    ZelvikWindows windows(drives);
+    TForm1& form = *windows.Form1;
+    form.show();
+    QApplication::processEvents();
+    form.lista->clear();
+    form.lista2->clear();
+    form.lista->addItem(QStringLiteral("C:\\tree"));
+    form.lista2->addItem(QStringLiteral("*.tmp"));
+    form.CheckBox1->setChecked(true);
+    form.raport2->setChecked(false);
+    const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk);
 
-        const long before = residentKilobytes();
-        const double search = seconds([&] { form.Skaner_smieci(); });
-        const long after = residentKilobytes();
-        const double find = runShell(findList);
-        const std::size_t expected = static_cast<std::size_t>(kDirectories) * kFilesPerDirectory;
-        std::printf("listed %zu files\n", form.junkList().size());
-        if (form.junkList().size() != expected) {
-            std::printf("MISSED: the search listed %zu of %zu files\n", form.junkList().size(),
-                        expected);
-            return 1;
+    auto search = [&] {
+        form.Skaner_smieci();
+        check(form.junkList().size() == junk, "the search listed " +
+                                                  std::to_string(form.junkList().size()) +
+                                                  " files, find " + std::to_string(junk));
+        check(form.statusPanel(1) == found,
+              "status after the search: " + form.statusPanel(1).toStdString());
+    };
+
+    // Searches, find and the bare walk take turns, so a change of load hits all three.
+    Samples searchTimes, findTimes, walkTimes;
+    std::size_t heapGrowth = 0;
+    for (int run = 0; run < runs; ++run) {
+        form.junkList().clear();
+        const std::size_t heapBefore = heapInUse();
+        auto start = Clock::now();
+        search();
+        searchTimes.values.push_back(secondsSince(start));
+        if (run == 0) {
+            const std::size_t heapAfter = heapInUse();
+            heapGrowth = heapAfter - std::min(heapAfter, heapBefore);
         }
-        printRatio("search end to end (window)", search, find, 3.0);
-        std::printf("%-34s %8.1f MB for %zu listed files (target < 100 MB)\n",
-                    "memory (RSS growth)", (after - before) / 1024.0, form.junkList().size());
 
-        std::size_t rows = 0;
-        const double walk = walkAlone(drives, false, rows);
-        const double findAgain = runShell(findList);
-        printRatio("walk alone (no pumping)", walk, findAgain, 1.5);
-        const double pumped = walkAlone(drives, true, rows);
-        std::printf("%-34s %8.3f s   pumping costs %.2f us per file\n",
-                    "walk alone (pumping per file)", pumped,
-                    (pumped - walk) * 1e6 / static_cast<double>(rows));
+        start = Clock::now();
+        const std::size_t listed = runCountingLines(findList(tree));
+        findTimes.values.push_back(secondsSince(start));
+        check(listed == junk, "find listed another number of files");
 
-        const double removal = seconds([&] { form.Usun_smietnik(); });
-        std::printf("removal failures: %d\n", form.ListView2->topLevelItemCount());
-        fs::remove_all(tree);
-        makeTree(tree);
-        runShell("find " + quoted(tree) + " -type f >/dev/null");
-        const double findDelete = runShell("find " + quoted(tree) + " -type f -delete");
-        printRatio("removal of the listed files", removal, findDelete, 2.0);
+        cleaner::JunkSearch walk(drives);
+        CountingSink sink;
+        start = Clock::now();
+        walk.reset();
+        walk.fileSearch("C:\\tree", "*.tmp", true, sink);
+        walkTimes.values.push_back(secondsSince(start));
+        check(sink.rows == junk, "the bare walk listed another number of files");
     }
-    return 0;
+    table.addRatio("junk search (window) vs find -printf", size, findTimes, searchTimes, 1.0,
+                   "find");
+    table.addRatio("junk search (window) vs bare walk", size, walkTimes, searchTimes, 1.2, "walk");
+
+    const std::size_t pathBytes = pathTextBytes(driveC);
+    const double perRow = (static_cast<double>(heapGrowth) - static_cast<double>(pathBytes)) /
+                          static_cast<double>(junk);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f B/row", perRow);
+    table.add(
+        {"junk list memory beyond path text", size, "-", text, "-", "<= 150 B/row", perRow <= 150});
+
+    const StopResult stop = stopMidWalk(
+        searchTimes.median() / 3, [&] { form.Skaner_smieci(); }, [&] { form.SpeedButton1Click(); });
+    addStopRows(table, "junk search", size, stop);
+
+    // Removal: the same tree rebuilt for every run of either side.
+    Samples removeTimes, deleteTimes;
+    for (int run = 0; run < runs; ++run) {
+        fs::remove_all(tree);
+        buildTree(tree, size, junkName, isJunk);
+        search();
+        auto start = Clock::now();
+        form.Usun_smietnik();
+        removeTimes.values.push_back(secondsSince(start));
+        check(form.ListView2->topLevelItemCount() == 0, "the removal failed on some files");
+        check(countFiles(tree) == kept, "the removal left another number of files");
+
+        fs::remove_all(tree);
+        buildTree(tree, size, junkName, isJunk);
+        runCountingLines({"find", tree.string(), "-type", "f"}); // same warm directories
+        start = Clock::now();
+        runCountingLines({"find", tree.string(), "-iname", "*.tmp", "-delete"});
+        deleteTimes.values.push_back(secondsSince(start));
+        check(countFiles(tree) == kept, "find -delete left another number of files");
+    }
+    table.addRatio("junk removal vs find -delete", size, deleteTimes, removeTimes, 1.1, "find");
 }
+
+} // namespace bench

@@ -1,118 +1,148 @@
-// The virus scan with a large list: 10 000 names, 1 000 candidate files (and as many other
-// files) in 50 folders. Prints the scan time against find over the same tree, and how fast the
-// window answers the stop button pressed in the middle of a scan.
+// The virus scan with 10 000 names against find(1) listing the same candidate files, and the cost
+// of showing many found files.
+#include "bench/bench_support_qt.h"
 #include "bench/bench_world.h"
-#include "common/install_dir.h"
+#include "bench/benchmarks.h"
 #include "platform/drive_table.h"
-#include "ui/application.h"
 #include "ui/dialogs.h"
 #include "virus_scanner/main_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <array>
 #include <fstream>
-#include <string>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
+namespace bench {
 namespace {
 
-double msSince(Clock::time_point start, Clock::time_point end = Clock::now()) {
-    return std::chrono::duration<double, std::milli>(end - start).count();
+constexpr std::size_t kNames = 10000;
+const std::array<const char*, 7> kExtensions = {".exe", ".com", ".bat", ".cab",
+                                                ".dll", ".ocx", ".vbs"};
+
+// Entry i of the list.
+std::string listedName(std::size_t i) {
+    return "Virus" + std::to_string(10000 + i) + kExtensions[i % 7];
 }
 
-void writeFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
-
-// Viry.dat with 10 000 names; the tree with 1 000 candidates, 10 of them listed.
-void buildFixture(const fs::path& install, const fs::path& tree) {
-    fs::create_directories(install);
-    std::string names;
-    for (int i = 0; i < 10000; ++i)
-        names += "virus" + std::to_string(10000 + i) + ".exe\r\n";
-    writeFile(install / "Viry.dat", names);
-    static const char* extensions[] = {"exe", "com", "bat", "cab", "dll", "ocx", "vbs"};
-    for (int folder = 0; folder < 50; ++folder) {
-        const fs::path dir = tree / ("folder" + std::to_string(folder)) / "sub";
-        fs::create_directories(dir);
-        for (int i = 0; i < 20; ++i) {
-            const int n = folder * 20 + i;
-            const std::string name = n % 100 == 0
-                                         ? "VIRUS" + std::to_string(10000 + n) + ".exe"
-                                         : "program" + std::to_string(n) + "." + extensions[n % 7];
-            writeFile(dir / name, "x");
-            writeFile(dir / ("readme" + std::to_string(n) + ".txt"), "x");
-        }
+// Seven files in ten are candidates (a scanned extension in lower case), one in a hundred of them
+// a listed name in other letter case; the rest are near misses: listed names with the extension
+// in capitals, other extensions.
+struct VirusTree {
+    static bool isCandidate(std::size_t j) { return j % 10 < 7; }
+    static bool isFound(std::size_t j) { return j % 100 == 0; }
+    static std::string name(std::size_t j) {
+        const std::size_t i = j % kNames;
+        if (isFound(j))
+            return "vIRUS" + std::to_string(10000 + i) + kExtensions[i % 7];
+        if (isCandidate(j))
+            return "Program" + std::to_string(j) + kExtensions[j % 7];
+        if (j % 10 == 7)
+            return "VIRUS" + std::to_string(10000 + i) + ".EXE";
+        return "Readme" + std::to_string(j) + (j % 2 ? ".txt" : ".exe.txt");
     }
+};
+
+void writeVirusList(const fs::path& install) {
+    std::ofstream out(install / "Viry.dat", std::ios::binary);
+    for (std::size_t i = 0; i < kNames; ++i)
+        out << listedName(i) << "\r\n";
+}
+
+std::size_t scanFound(virkil::TForm1& window) {
+    window.SkanujClick();
+    const std::size_t found = window.lista2().size();
+    check(static_cast<std::size_t>(window.ListView1->topLevelItemCount()) == found,
+          "the list shows another number of rows than were found");
+    check(window.komunikat->text() == QStringLiteral("Skanowanie zakończone. Znaleziono: ") +
+                                          QString::number(found) + QStringLiteral(" wirusów"),
+          "status after the scan: " + window.komunikat->text().toStdString());
+    return found;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+void virusBenchmarks(std::size_t size, int runs, Table& table) {
     const BenchWorld world("virkil-bench");
-    const fs::path root = world.root();
-    const fs::path install = world.install();
-    const fs::path tree = root / "tree";
-    buildFixture(install, tree);
+    const fs::path tree = world.root() / "tree";
+    writeVirusList(world.install());
+    const std::size_t candidates = buildTree(tree, size, VirusTree::name, VirusTree::isCandidate);
+    std::size_t found = 0;
+    for (std::size_t j = 0; j < size; ++j)
+        found += VirusTree::isFound(j) ? 1 : 0;
 
-    ui::Application app(argc, argv);
-    ui::setApplicationTitle(QStringLiteral("Virkil"));
     ui::ScriptedDialogs dialogs; // nothing is expected; never block on a box
     virkil::TForm1 window(platform::DriveTable({{'c', tree}}));
     window.show();
     QApplication::processEvents();
+    const std::vector<std::string> find = {
+        "find",       tree.string(),    "-type",  "f",
+        "-regextype", "posix-extended", "-regex", ".*(exe|com|bat|cab|dll|ocx|vbs)"};
 
-    // Whole scan.
-    auto start = Clock::now();
-    window.SkanujClick();
-    const double scanMs = msSince(start);
-    const int found = window.ListView1->topLevelItemCount();
-
-    const std::string find = "find '" + tree.string() +
-                             "' -type f \\( -iname '*.exe' -o -iname '*.com' -o -iname '*.bat' "
-                             "-o -iname '*.cab' -o -iname '*.dll' -o -iname '*.ocx' -o -iname "
-                             "'*.vbs' \\) > /dev/null";
-    start = Clock::now();
-    const int findStatus = std::system(find.c_str());
-    const double findMs = msSince(start);
-
-    // Stop pressed by a timer a third of the way into a second scan, so it lands mid-scan
-    // however fast the machine is.
-    const int stopAfterMs = std::max(1, static_cast<int>(scanMs / 3));
-    Clock::time_point due;
-    Clock::time_point clicked;
-    QTimer::singleShot(stopAfterMs, [&] {
-        clicked = Clock::now();
-        window.Zatrzymaj->click();
-    });
-    start = Clock::now();
-    due = start + std::chrono::milliseconds(stopAfterMs);
-    window.SkanujClick();
-    const auto ended = Clock::now();
-    const bool stopped = window.zatrzymano && clicked != Clock::time_point{};
-
-    std::printf("virus scan: 10000 names, 1000 candidate files, %d found\n", found);
-    std::printf("scan %.1f ms, find %.1f ms (status %d), ratio %.1f\n", scanMs, findMs, findStatus,
-                findMs > 0 ? scanMs / findMs : 0.0);
-    if (stopped) {
-        std::printf("stop pressed %d ms into the scan: handled %.1f ms after it was due, the scan "
-                    "ended %.1f ms after the click (%.1f ms in all; target < 1000 ms)\n",
-                    stopAfterMs, msSince(due, clicked), msSince(clicked, ended),
-                    msSince(due, ended));
-    } else {
-        std::printf("stop: the scan ended before the stop was due (%.1f ms)\n", msSince(start));
+    Samples scanTimes, findTimes;
+    for (int run = 0; run < runs; ++run) {
+        auto start = Clock::now();
+        const std::size_t listed = scanFound(window);
+        scanTimes.values.push_back(secondsSince(start));
+        check(listed == found,
+              "the scan found " + std::to_string(listed) + " files of " + std::to_string(found));
+        start = Clock::now();
+        const std::size_t lines = runCountingLines(find);
+        findTimes.values.push_back(secondsSince(start));
+        check(lines == candidates, "find listed " + std::to_string(lines) + " candidates of " +
+                                       std::to_string(candidates));
     }
+    table.addRatio("Virkil 10 000 names vs find candidates", size, findTimes, scanTimes, 2.0,
+                   "find");
 
-    return 0;
+    const StopResult stop = stopMidWalk(
+        scanTimes.median() / 3, [&] { window.SkanujClick(); }, [&] { window.Zatrzymaj->click(); });
+    addStopRows(table, "Virkil scan", size, stop);
 }
+
+// Trees where every file is found: the time to show them and its growth with their number.
+void virusFoundBenchmarks(int runs, Table& table) {
+    const BenchWorld world("virkil-found-bench");
+    writeVirusList(world.install());
+    ui::ScriptedDialogs dialogs;
+    std::vector<std::pair<std::size_t, Samples>> results;
+    for (const std::size_t count : {5000, 20000}) {
+        const fs::path tree = world.root() / ("found" + std::to_string(count));
+        buildTree(
+            tree, count, [](std::size_t j) { return listedName(j % kNames); },
+            [](std::size_t) { return true; });
+        virkil::TForm1 window(platform::DriveTable({{'c', tree}}));
+        window.show();
+        QApplication::processEvents();
+        Samples times;
+        for (int run = 0; run < runs; ++run) {
+            const auto start = Clock::now();
+            const std::size_t listed = scanFound(window);
+            times.values.push_back(secondsSince(start));
+            check(listed == count, "the scan found " + std::to_string(listed) + " files of " +
+                                       std::to_string(count));
+            // Quadratic costs take minutes here: one run says enough.
+            if (times.values.back() > 20)
+                break;
+        }
+        results.emplace_back(count, times);
+    }
+    const Samples& few = results.front().second;
+    const Samples& many = results.back().second;
+    table.add({"Virkil 20 000 found files shown", 20000, "-", describe(many), "-", "< 1 s",
+               many.median() < 1.0});
+    // Per found file: the larger tree against the smaller one.
+    Samples perFileFew, perFileMany;
+    for (double value : few.values)
+        perFileFew.values.push_back(value / 5000 * 20000);
+    for (double value : many.values)
+        perFileMany.values.push_back(value);
+    table.addRatio("Virkil 20 000 found vs 4 x 5 000 found", 20000, perFileFew, perFileMany, 1.5,
+                   "4x5000");
+}
+
+} // namespace bench

@@ -26,8 +26,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <chrono>
-
 namespace virkil {
 
 namespace {
@@ -45,28 +43,14 @@ QString foundText(const char* start, std::size_t count) {
 
 } // namespace
 
-// Binds the scan to the window. Found files go to the list at once (they are rare); the status
-// line and the progress bar, which change per file and per list entry, wait for the display
-// timer. The name check asks for a pump twice per list entry: with thousands of names that is
-// served at a bounded rate, which keeps the stop button answering within milliseconds.
+// Binds the scan to the window. Found rows, the status line and the progress bar wait for the
+// display timer: a view that takes one row at a time lays itself out again for each, which makes
+// a scan quadratic in the files it finds.
 class TForm1::Sink : public ScanSink {
 public:
     explicit Sink(TForm1& window) : window_(window) {}
 
-    void pump() override {
-        lastPump_ = std::chrono::steady_clock::now();
-        ui::pumpMessages();
-    }
-
-    void pumpDuringCheck() override {
-        if (++checks_ % 64 != 0)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastPump_ < std::chrono::milliseconds(2))
-            return;
-        lastPump_ = now;
-        ui::pumpMessages();
-    }
+    void pump() override { ui::pumpMessagesWhenDue(); }
 
     bool stopRequested() override { return window_.zatrzymano; }
 
@@ -76,8 +60,9 @@ public:
 
     void found(const FoundFile& file) override {
         window_.lista2_.push_back(file);
-        auto* row = new QTreeWidgetItem(window_.ListView1);
+        auto* row = new QTreeWidgetItem;
         row->setText(0, fromUtf8(file.path));
+        window_.pendingRows_.append(row);
     }
 
     void scanning(const std::string& text) override {
@@ -87,8 +72,6 @@ public:
 
 private:
     TForm1& window_;
-    std::chrono::steady_clock::time_point lastPump_ = std::chrono::steady_clock::now();
-    unsigned checks_ = 0;
 };
 
 TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
@@ -100,7 +83,9 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    qDeleteAll(pendingRows_);
+}
 
 void TForm1::buildForm() {
     setWindowTitle(QStringLiteral("[Zelvik] BRUDEX - Virus SKANER"));
@@ -280,6 +265,10 @@ void TForm1::showCount(bool withProgramName) {
 }
 
 void TForm1::flushScanDisplay() {
+    if (!pendingRows_.isEmpty()) {
+        ListView1->addTopLevelItems(pendingRows_);
+        pendingRows_.clear();
+    }
     if (komunikatPending_) {
         komunikatPending_ = false;
         komunikat->setText(pendingKomunikat_);
@@ -300,6 +289,8 @@ void TForm1::SkanujClick() {
     Skanuj->setEnabled(false);
     zatrzymano = false;
     lista2_.clear();
+    qDeleteAll(pendingRows_);
+    pendingRows_.clear();
     ListView1->clear();
     lista_tmp->clear();
     Zatrzymaj->setEnabled(true);
@@ -339,6 +330,8 @@ void TForm1::SkanujClick() {
 }
 
 void TForm1::ZatrzymajClick() {
+    // Row i stands for entry i of lista2 from now on: the commands enabled here act on rows.
+    flushScanDisplay();
     pendingPasek_ = -1;
     pasek->setValue(0);
     zatrzymano = true;

@@ -4,6 +4,7 @@
 #include "virus_scanner/virus_list.h"
 #include "virus_scanner/virus_scan.h"
 
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 namespace ui {
 class DriveCombo;
 }
@@ -111,8 +113,9 @@ private:
     std::vector<FoundFile> lista2_;
     QLabel* panels_[2] = {};
     bool scanning_ = false;
-    // Texts and the progress position that change per file, shown at display rate.
+    // Found rows, texts and the progress position, shown at display rate.
     QTimer displayTimer_;
+    QList<QTreeWidgetItem*> pendingRows_;
     QString pendingKomunikat_;
     bool komunikatPending_ = false;
     int pendingPasek_ = -1;

@@ -22,6 +22,7 @@ bool hasScannedExtension(std::string_view name) {
 
 VirusList::LoadResult VirusList::load(const std::filesystem::path& file) {
     entries_.clear();
+    keyCounts_.clear();
     unreadable_ = false;
     std::error_code error;
     if (!std::filesystem::exists(file, error))
@@ -34,8 +35,10 @@ VirusList::LoadResult VirusList::load(const std::filesystem::path& file) {
         throw;
     }
     entries_.reserve(lines.size());
+    keyCounts_.reserve(lines.size());
     for (std::string& line : lines) {
         std::string key = common::toUpperAscii(line);
+        countKey(key);
         entries_.push_back({std::move(line), std::move(key)});
     }
     std::stable_sort(entries_.begin(), entries_.end(),
@@ -57,13 +60,30 @@ std::size_t VirusList::insert(std::string name) {
         std::upper_bound(entries_.begin(), entries_.end(), key,
                          [](const std::string& k, const Entry& e) { return k < e.key; });
     const auto index = static_cast<std::size_t>(at - entries_.begin());
+    countKey(key);
     entries_.insert(at, {std::move(name), std::move(key)});
     return index;
 }
 
 void VirusList::remove(std::size_t index) {
-    if (index < entries_.size())
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= entries_.size())
+        return;
+    uncountKey(entries_[index].key);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool VirusList::containsName(std::string_view name) const {
+    return keyCounts_.find(common::toUpperAscii(name)) != keyCounts_.end();
+}
+
+void VirusList::countKey(const std::string& key) {
+    ++keyCounts_[key];
+}
+
+void VirusList::uncountKey(const std::string& key) {
+    const auto found = keyCounts_.find(key);
+    if (found != keyCounts_.end() && --found->second == 0)
+        keyCounts_.erase(found);
 }
 
 std::optional<std::size_t> VirusList::findPrefix(std::string_view text) const {

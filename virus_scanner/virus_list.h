@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The virus name list of Viry.dat: kept sorted with the letters a-z compared without case, so
@@ -37,6 +38,10 @@ public:
     // index. Duplicates are kept.
     std::size_t insert(std::string name);
     void remove(std::size_t index);
+    // The name check: whether some entry equals the name apart from the case of a-z. A hashed
+    // lookup of the upper-cased name; the same answer as comparing it with every entry.
+    bool containsName(std::string_view name) const;
+
     // The first entry whose first n characters (n = the text's length) equal the text apart
     // from the case of a-z; nullopt for an empty text or no match.
     std::optional<std::size_t> findPrefix(std::string_view text) const;
@@ -51,7 +56,18 @@ private:
         std::string name;
         std::string key;
     };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    void countKey(const std::string& key);
+    void uncountKey(const std::string& key);
+
     std::vector<Entry> entries_;
+    // How many entries have each key (duplicates are kept).
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> keyCounts_;
     bool unreadable_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "virus_scanner/virus_scan.h"
 
-#include "common/letter_case.h"
 #include "platform/directory_walk.h"
 #include "platform/removal.h"
 
@@ -11,18 +10,17 @@ using platform::WalkControl;
 bool Sprawdzenie(const VirusList& list, std::string_view fileName, ScanSink& sink) {
     const std::size_t count = list.size();
     sink.checkProgress(0, count);
-    const std::string key = common::toUpperAscii(fileName);
-    for (std::size_t i = 0; i < count; ++i) {
-        sink.pumpDuringCheck();
-        if (sink.stopRequested())
-            return false;
-        if (list.key(i) == key) {
-            sink.checkProgress(0, count);
-            return true;
-        }
-        sink.checkProgress(i, count);
-        sink.pumpDuringCheck();
+    if (count == 0)
+        return false;
+    if (sink.stopRequested())
+        return false;
+    // One hashed lookup answers as comparing the name with every entry in turn would; the bar
+    // ends where that walk through the list leaves it.
+    if (list.containsName(fileName)) {
+        sink.checkProgress(0, count);
+        return true;
     }
+    sink.checkProgress(count - 1, count);
     return false;
 }
 

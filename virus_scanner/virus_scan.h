@@ -26,9 +26,6 @@ public:
     virtual ~ScanSink() = default;
     // Process pending window messages: after every file and directory of the walk.
     virtual void pump() = 0;
-    // The same, asked twice per list entry by the name check; a window may process messages
-    // here at a bounded rate instead of every time.
-    virtual void pumpDuringCheck() { pump(); }
     virtual bool stopRequested() = 0;
     // The name check's progress bar: position among maximum entries.
     virtual void checkProgress(std::size_t position, std::size_t maximum) = 0;
@@ -38,8 +35,8 @@ public:
 };
 
 // Sprawdzenie: whether the file name equals some entry of the list apart from the case of a-z.
-// Goes through the entries in order, pumping and checking the stop flag at each (a stop
-// answers no).
+// A stop requested before answers no. The progress bar ends at 0 on a match and at the last
+// entry otherwise, as a comparison with every entry in turn would leave it.
 bool Sprawdzenie(const VirusList& list, std::string_view fileName, ScanSink& sink);
 
 // FileSearch: walks the Windows path (a drive root such as "c:\" or a folder), with its

@@ -1,5 +1,6 @@
 #include "cleaner/disk_scanner/disk_scan.h"
 
+#include "cleaner/disk_scanner/mask_matcher.h"
 #include "platform/directory_walk.h"
 #include "platform/removal.h"
 
@@ -9,7 +10,7 @@ using platform::WalkControl;
 
 class DiskScanVisitor : public platform::WalkVisitor {
 public:
-    DiskScanVisitor(DiskScan& scan, const SearchSet& masks, bool showSubdirectories,
+    DiskScanVisitor(DiskScan& scan, const MaskMatcher& masks, bool showSubdirectories,
                     DiskScanSink& sink)
         : scan_(scan), masks_(masks), showSubdirectories_(showSubdirectories), sink_(sink) {}
 
@@ -26,7 +27,7 @@ public:
         text_.assign(base).append(name);
         platform::FileInfo info;
         // A file that vanished since the directory was read is passed over as not matching.
-        if (masks_.matchesFileName(name) && entry.info(info)) {
+        if (masks_.matches(name) && entry.info(info)) {
             ++scan_.licznik_;
             entry.resetAttributes();
             if (scan_.licznik_ >= DiskScan::kMatchLimit) {
@@ -64,7 +65,7 @@ public:
 
 private:
     DiskScan& scan_;
-    const SearchSet& masks_;
+    const MaskMatcher& masks_;
     const bool showSubdirectories_;
     DiskScanSink& sink_;
     std::string text_;
@@ -78,7 +79,8 @@ void DiskScan::walk(const std::string& path, bool recurse, bool showSubdirectori
         base = std::string(1, currentDrive) + ":";
     if (base.back() != '\\')
         base += '\\';
-    DiskScanVisitor visitor(*this, masks, showSubdirectories, sink);
+    const MaskMatcher matcher(masks);
+    DiskScanVisitor visitor(*this, matcher, showSubdirectories, sink);
     platform::walkDirectory(drives_, base, recurse, visitor);
 }
 

@@ -42,16 +42,12 @@ public:
     // candidate can equal. Does not empty the set.
     void addEntry(std::string_view mask, bool selected);
 
-    // Sprawdz_maski: equal, case-sensitively, to an entry.
+    // Sprawdz_maski: equal, case-sensitively, to an entry. A walk asks it through MaskMatcher.
     bool contains(std::string_view candidate) const;
-    // A file name matches when "*" and its last four characters, or else "*" and its last five,
-    // are in the set. Only three- and four-letter extensions spelled in lower case can match.
-    bool matchesFileName(std::string_view name) const;
 
     const std::vector<std::string>& entries() const { return entries_; }
 
 private:
-    bool containsStarred(std::string_view tail) const;
     std::vector<std::string> entries_;
 };
 

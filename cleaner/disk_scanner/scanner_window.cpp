@@ -60,7 +60,7 @@ private:
 class TForm7::ScanSink : public cleaner::DiskScanSink {
 public:
     explicit ScanSink(TForm7& window) : window_(window) {}
-    void pump() override { ui::pumpMessages(); }
+    void pump() override { ui::pumpMessagesWhenDue(); }
     bool stopRequested() override { return window_.zatrzymano; }
     void status(const std::string& text) override {
         window_.pendingStatus_.assign(text);
@@ -755,7 +755,7 @@ void TForm7::filtrujClick() {
     for (std::size_t i = model_->results().size(); i-- > 0;) {
         if (!cleaner::filterKeeps(model_->results()[i].windowsPath(), filter)) {
             model_->removeLater(i);
-            ui::pumpMessages();
+            ui::pumpMessagesWhenDue();
         }
     }
     cursor.restore();

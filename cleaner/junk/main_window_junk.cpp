@@ -22,7 +22,7 @@
 class TForm1::WalkSink : public cleaner::JunkSearchSink {
 public:
     explicit WalkSink(TForm1& window) : window_(window) {}
-    void pump() override { ui::pumpMessages(); }
+    void pump() override { ui::pumpMessagesWhenDue(); }
     bool stopRequested() override { return window_.stopFlag_; }
     bool ignoreIndexDat() override { return window_.indeks->isChecked(); }
     void record(const cleaner::JunkRow& row) override { window_.junkModel_->append(row); }

@@ -1,5 +1,6 @@
 #include "cleaner/disk_scanner/mask_sets.h"
 
+#include "cleaner/disk_scanner/mask_matcher.h"
 #include "common/install_dir.h"
 #include "support/sandbox.h"
 
@@ -68,8 +69,9 @@ TEST(SearchSetMatching, OnlyLowerCaseThreeAndFourLetterExtensionsMatch) {
         {"unit1.~pas", true}, {"a.db", false},    {"b.~h", false},       {"tmp", false},
         {"x.tmpx", false},    {"plik.ąść", true}, {"", false},
     };
+    const cleaner::MaskMatcher matcher(set);
     for (const auto& c : cases)
-        EXPECT_EQ(set.matchesFileName(c.name), c.matches) << c.name;
+        EXPECT_EQ(matcher.matches(c.name), c.matches) << c.name;
     EXPECT_TRUE(set.contains("*.tmp"));
     EXPECT_FALSE(set.contains("*.TMP"));
 }
@@ -79,8 +81,36 @@ TEST(SearchSetMatching, UnselectedEntriesNeverMatch) {
     set.addEntry("*.TMP", false);
     set.addEntry("*.LOG", true);
     EXPECT_EQ(set.entries(), (std::vector<std::string>{"*.*", "*.log"}));
-    EXPECT_FALSE(set.matchesFileName("a.tmp"));
+    const cleaner::MaskMatcher matcher(set);
+    EXPECT_FALSE(matcher.matches("a.tmp"));
     // Linux allows "*" in a name: a file named ".*" is not picked up by an unselected mask.
-    EXPECT_FALSE(set.matchesFileName(".*"));
-    EXPECT_TRUE(set.matchesFileName("a.log"));
+    EXPECT_FALSE(matcher.matches(".*"));
+    EXPECT_TRUE(matcher.matches("a.log"));
+}
+
+// The compiled matcher answers as asking the set itself about "*" and the last four, then the
+// last five characters of the name, for the full default set and for odd masks.
+TEST(SearchSetMatching, CompiledMatcherAgreesWithAskingTheSet) {
+    std::vector<std::string> masks = cleaner::savedDefaultMasks(MaskSet::Full);
+    for (const char* odd : {"*.DB", "*.~H", "", "*", "*.ąść", "*.?MP", "*.T*", "~*.*", "TMP",
+                            "*..TMP", "*.*", "*.tmp "})
+        masks.push_back(odd);
+    SearchSet set;
+    set.copyAll(masks);
+    const cleaner::MaskMatcher matcher(set);
+    auto asked = [&](std::string_view name) {
+        const std::string four = "*" + std::string(cleaner::lastCharacters(name, 4));
+        const std::string five = "*" + std::string(cleaner::lastCharacters(name, 5));
+        return four != "*.*" && (set.contains(four) || set.contains(five));
+    };
+    // clang-format off
+    const char* const names[] = {
+        "a.tmp", "A.TMP", "a.Tmp", ".tmp", "tmp", "x.tmpx", "a.tmp.", "a.tmp ", "unit.~pas",
+        "unit.~PAS", "u.~pa", "u.~p", "a.~h", ".~h", "~h", "a.---", "a.###", "a.@@@", "a.___",
+        "a.~cdr", "a.~cd", "plik.ąść", "ąść", ".ąść", "plik.ĄŚĆ", "a.?mp", "a.xmp", "a.t*",
+        "a..tmp", "b.db", ".db", "", ".", "*", ".*", "x.*", "a.tmp\\", "log", "a.log", "a.lgd",
+        "a.ftg", "a.wbk", "dir.tmp.txt"};
+    // clang-format on
+    for (const char* name : names)
+        EXPECT_EQ(matcher.matches(name), asked(name)) << '"' << name << '"';
 }

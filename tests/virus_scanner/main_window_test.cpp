@@ -160,6 +160,37 @@ TEST_F(VirkilWindowTest, StopEndsTheScanWithTheStoppedTexts) {
     EXPECT_FALSE(w->Zatrzymaj->isEnabled());
 }
 
+// Row i stands for entry i of lista2, also when a stop lands while found rows wait for the display.
+TEST_F(VirkilWindowTest, RowsFollowTheFoundFilesInOrderAtTheEndAndAtAStop) {
+    writeList("Virus.exe\r\n");
+    for (int i = 0; i < 6; ++i)
+        file("d" + std::to_string(i) + "/Virus.exe");
+    auto w = open();
+    auto shownInOrder = [&] {
+        QStringList paths;
+        for (const virkil::FoundFile& found : w->lista2())
+            paths << QString::fromStdString(found.path);
+        QStringList shown;
+        for (int i = 0; i < w->ListView1->topLevelItemCount(); ++i)
+            shown << w->ListView1->topLevelItem(i)->text(0);
+        return shown == paths;
+    };
+    w->SkanujClick();
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 6);
+    EXPECT_TRUE(shownInOrder());
+
+    bool rowsMatchAtTheStop = false;
+    PumpHook hook([&] {
+        if (w->lista2().size() == 3 && !w->zatrzymano) {
+            w->Zatrzymaj->click();
+            rowsMatchAtTheStop = w->ListView1->topLevelItemCount() == 3 && shownInOrder();
+        }
+    });
+    w->SkanujClick();
+    EXPECT_TRUE(rowsMatchAtTheStop);
+    EXPECT_TRUE(shownInOrder());
+}
+
 TEST_F(VirkilWindowTest, ConfirmedFolderIsTheTargetUntilTheDriveChanges) {
     writeList("Virus.exe\r\n");
     file("Windows/Virus.exe");

@@ -1,5 +1,6 @@
 #include "virus_scanner/virus_list.h"
 
+#include "common/letter_case.h"
 #include "common/text_file.h"
 #include "support/sandbox.h"
 
@@ -130,4 +131,50 @@ TEST(ScannedExtension, OnlyTheSevenLowerCaseExtensions) {
         EXPECT_TRUE(virkil::hasScannedExtension(name)) << name;
     for (const char* name : {"a.EXE", "a.Exe", "a.txt", "Trojan", "ex", "", "a.exe ", "a.sys"})
         EXPECT_FALSE(virkil::hasScannedExtension(name)) << name;
+}
+
+namespace {
+// The name check as a comparison with every entry in turn, letter case of a-z ignored: what the
+// hashed lookup must answer for any name.
+bool comparesEqualToSomeEntry(const VirusList& list, std::string_view name) {
+    for (const std::string& entry : list.names()) {
+        if (common::equalsIgnoreAsciiCase(entry, name))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(VirusListTest, NameCheckAgreesWithComparingEveryEntry) {
+    // CP1250: 0xA3 = Ł, 0xBF 0xF3 0xB3 = żół; an empty line; trailing dot and spaces.
+    Sandbox::writeFile(file(), "Virus.exe\r\n\xA3obuz.com\r\n\xBF\xF3\xB3w.exe\r\n\r\n"
+                               "dot.exe.\r\nspaces.exe  \r\nMiXeD.Vbs\r\nvirus.EXE\r\n");
+    list.load(file());
+    const char* const names[] = {
+        "Virus.exe",   "virus.exe",    "VIRUS.EXE",    "Virus.exe ",
+        "Virus.exe.",  " Virus.exe",   "Virus.ex",     "Łobuz.com",
+        "ŁOBUZ.COM",   "łobuz.com",    "żółw.exe",     "żółW.EXE",
+        "ŻÓŁW.EXE",    "zolw.exe",     "dot.exe.",     "DOT.EXE.",
+        "dot.exe",     "spaces.exe  ", "SPACES.EXE  ", "spaces.exe",
+        "spaces.exe ", "mixed.vbs",    "MIXED.VBS.",   "",
+        " ",           "Virus.exe\t",  "xVirus.exe",   "Virus.exe.bak",
+        "ÀVirus.exe",  "Virus.éxe",
+    };
+    auto agree = [&](const char* stage) {
+        for (const char* name : names)
+            EXPECT_EQ(list.containsName(name), comparesEqualToSomeEntry(list, name))
+                << stage << ": \"" << name << "\"";
+    };
+    agree("loaded");
+    // Removing one of two entries equal apart from case keeps the name found; removing the
+    // other ends it. An inserted name is found at once.
+    list.remove(*list.findPrefix("virus.EXE"));
+    agree("one of two removed");
+    EXPECT_TRUE(list.containsName("VIRUS.exe"));
+    list.remove(*list.findPrefix("Virus.exe"));
+    agree("both removed");
+    EXPECT_FALSE(list.containsName("VIRUS.exe"));
+    list.insert("xVirus.exe");
+    agree("inserted");
+    EXPECT_TRUE(list.containsName("XVIRUS.EXE"));
 }

@@ -18,7 +18,6 @@ namespace {
 class RecordingSink : public virkil::ScanSink {
 public:
     void pump() override { ++pumps; }
-    void pumpDuringCheck() override { ++checkPumps; }
     bool stopRequested() override { return stopAfter >= 0 && int(found_.size()) >= stopAfter; }
     void checkProgress(std::size_t position, std::size_t maximum) override {
         progress.push_back(position);
@@ -40,7 +39,6 @@ public:
     std::size_t lastMaximum = 0;
     int stopAfter = -1;
     int pumps = 0;
-    int checkPumps = 0;
 };
 
 } // namespace
@@ -78,11 +76,11 @@ TEST_F(VirusScanTest, WholeNameMatchesApartFromTheCaseOfAsciiLetters) {
         EXPECT_EQ(virkil::Sprawdzenie(list, c.name, sink), c.found) << c.name;
 }
 
-TEST_F(VirusScanTest, CheckGoesThroughTheEntriesWithProgressAndPumps) {
+TEST_F(VirusScanTest, CheckLeavesTheBarAtTheLastEntryOrAtTheStartOnAMatch) {
     EXPECT_FALSE(virkil::Sprawdzenie(list, "none.exe", sink));
     EXPECT_EQ(sink.lastMaximum, 4u);
-    EXPECT_EQ(sink.progress, (std::vector<std::size_t>{0, 0, 1, 2, 3}));
-    EXPECT_EQ(sink.checkPumps, 8); // twice per entry
+    EXPECT_EQ(sink.progress.front(), 0u);
+    EXPECT_EQ(sink.progress.back(), 3u);
 
     sink.progress.clear();
     EXPECT_TRUE(virkil::Sprawdzenie(list, "ROBAK.vbs", sink));
