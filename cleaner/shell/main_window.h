@@ -30,6 +30,10 @@ class QTabWidget;
 class QTreeView;
 class QTreeWidget;
 class JunkListModel;
+namespace cleaner {
+class AboutPage;
+class FileTypesPage;
+} // namespace cleaner
 struct ZelvikWindows;
 namespace ui {
 class TaskPane;
@@ -260,7 +264,7 @@ private:
     cleaner::JunkSearch search_;
     JunkListModel* junkModel_ = nullptr;
     cleaner::SearchClock clock_;
-    QTimer displayTimer_; // flushes a walk's rows and texts at display rate
+    QTimer displayTimer_;       // flushes a walk's rows and texts at display rate
     std::string pendingPanel3_; // converted for the label only when shown
     bool panel3Pending_ = false;
     bool stopFlag_ = false;
@@ -268,6 +272,9 @@ private:
     bool shownOnce_ = false;
     int progressMaximum_ = 0;
     ZelvikWindows* windows_ = nullptr;
+    // The pages "O programie" and "Opis typów" with their commands.
+    cleaner::AboutPage* about_ = nullptr;
+    cleaner::FileTypesPage* fileTypes_ = nullptr;
     bool firstRunOpened_ = false; // the first-run dialog opens by itself once per run
     // The option boxes as ust.dat last gave them in this run; all unticked before any was read.
     std::array<bool, 4> lastReadOptions_{};

@@ -1,6 +1,8 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/shell/main_window.h"
+
+#include "cleaner/about/about_page.h"
 #include "common/install_dir.h"
 #include "platform/shell.h"
 #include "ui/application.h"
@@ -128,6 +130,9 @@ void TForm1::ItemClick(int tag) {
     case 10:
         Zapisz_rozmiar();
         QApplication::exit(0);
+        break;
+    case 12:
+        about_->kilerClick();
         break;
     case 11:
         backgroundFlag_ = true;
@@ -266,7 +271,8 @@ void TForm1::buildMenu() {
     connect(Pracujwtle1, &QAction::triggered, this, [this] { ItemClick(11); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Narzędzia"));
-    later(tools, "System Cleaner Windows", 12);
+    QAction* WindowsClear1 = entry(tools, "System Cleaner Windows", 12);
+    connect(WindowsClear1, &QAction::triggered, about_, &cleaner::AboutPage::WindowsClear1Click);
     later(tools, "Dynamiczne usuwanie...", -1);
     tools->addSeparator();
     Skanujdyski1 = entry(tools, "Skanuj dyski...", 15);
@@ -275,15 +281,20 @@ void TForm1::buildMenu() {
     Administracja1 = entry(tools, "Tryby pracy aplikacji", 21);
     connect(Administracja1, &QAction::triggered, this, &TForm1::Administracja1Click);
     tools->addSeparator();
-    later(tools, "Virus SKANER", 25);
+    QAction* kiler = entry(tools, "Virus SKANER", 25);
+    connect(kiler, &QAction::triggered, about_, &cleaner::AboutPage::kilerClick);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
-    later(help, "O programie", 7);
-    later(help, "Opis typów plików", 20);
+    QAction* Oprogramie1 = entry(help, "O programie", 7);
+    connect(Oprogramie1, &QAction::triggered, about_, &cleaner::AboutPage::Oprogramie1Click);
+    QAction* opis2 = entry(help, "Opis typów plików", 20);
+    connect(opis2, &QAction::triggered, this, [this] { pages->setCurrentIndex(Opis); });
     help->addSeparator();
-    later(help, "Pobierz nową wersję...", 24);
+    QAction* ftp = entry(help, "Pobierz nową wersję...", 24);
+    connect(ftp, &QAction::triggered, about_, &cleaner::AboutPage::ftpClick);
     help->addSeparator();
-    later(help, "Pomoc", 8);
+    QAction* Pomoc2 = entry(help, "Pomoc", 8);
+    connect(Pomoc2, &QAction::triggered, about_, &cleaner::AboutPage::Pomoc2Click);
 
     ui::applyFlatMenuStyle(menuBar());
     // The program's hints are drawn on yellow.
@@ -300,6 +311,14 @@ void TForm1::buildTray() {
         show();
         Ikona1->hide();
     });
+    trayMenu->addSeparator();
+    QAction* Tray_pomoc = trayMenu->addAction(QStringLiteral("Pomoc"));
+    connect(Tray_pomoc, &QAction::triggered, about_, &cleaner::AboutPage::Pomoc2Click);
+    trayMenu->addSeparator();
+    QAction* VirusSKANER1 = trayMenu->addAction(QStringLiteral("Virus SKANER"));
+    connect(VirusSKANER1, &QAction::triggered, about_, &cleaner::AboutPage::kilerClick);
+    QAction* n_wersja2 = trayMenu->addAction(QStringLiteral("Pobierz nową wersję..."));
+    connect(n_wersja2, &QAction::triggered, about_, &cleaner::AboutPage::ftpClick);
     trayMenu->addSeparator();
     tray_zamknij = trayMenu->addAction(QStringLiteral("Zamknij program"));
     connect(tray_zamknij, &QAction::triggered, this, [] { QApplication::exit(0); });
