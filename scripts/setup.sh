@@ -4,10 +4,12 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own Polish texts; fonts-liberation2: the metric-compatible Arial
 # the layouts are drawn for; dpkg-dev, file, appstream: building and checking the .deb;
 # locales and libc-l10n: the Polish locale and the C library's Polish messages, so that an
-# error box shows the system's reason in Polish.
+# error box shows the system's reason in Polish; fp-utils: chmcmd, which compiles the help into
+# Help.chm.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libsqlite3-dev xvfb xauth desktop-file-utils fonts-dejavu-core
-          qt6-translations-l10n fonts-liberation2 dpkg-dev file appstream locales libc-l10n)
+          qt6-translations-l10n fonts-liberation2 dpkg-dev file appstream locales libc-l10n
+          fp-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

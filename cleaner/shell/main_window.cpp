@@ -1,5 +1,7 @@
 #include "cleaner/shell/main_window.h"
 
+#include "cleaner/about/about_page.h"
+#include "cleaner/file_types/file_types_page.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/profile_register.h"
@@ -106,6 +108,10 @@ void TForm1::buildPages() {
     buildJunkPage(pages->widget(podglad2));
     buildSettingsPage(pages->widget(ustawienia2));
     buildFailurePage(pages->widget(bledy));
+    about_ = new cleaner::AboutPage(pages->widget(o_programie), drives_,
+                                    {[this] { return family_; }, [this] { return locations(); },
+                                     [this] { pages->setCurrentIndex(o_programie); }});
+    fileTypes_ = new cleaner::FileTypesPage(pages->widget(Opis));
 
     const int widths[] = {140, 200, 50};
     const char* texts[] = {"[Zelvik] Brudex v2.6", "Oczekiwanie...", "Rozmiar: Brak danych"};

@@ -33,6 +33,10 @@ class QTabWidget;
 class QTreeView;
 class QTreeWidget;
 class JunkListModel;
+namespace cleaner {
+class AboutPage;
+class FileTypesPage;
+} // namespace cleaner
 namespace zelvik {
 struct Program;
 }
@@ -294,6 +298,9 @@ private:
     bool shownOnce_ = false;
     int progressMaximum_ = 0;
     zelvik::Program* windows_ = nullptr;
+    // The pages "O programie" and "Opis typów" with their commands.
+    cleaner::AboutPage* about_ = nullptr;
+    cleaner::FileTypesPage* fileTypes_ = nullptr;
     bool firstRunOpened_ = false; // the first-run dialog opens by itself once per run
     // The option boxes as ust.dat last gave them in this run; all unticked before any was read.
     std::array<bool, 4> lastReadOptions_{};

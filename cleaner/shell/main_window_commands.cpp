@@ -1,4 +1,5 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
+#include "cleaner/about/about_page.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
@@ -84,6 +85,12 @@ void TForm1::bindCommands() {
     bind("inny_profil2", [this] { profil_innyClick(); });
     bind("usun_profile", [this] { usun_wszystkieClick(); });
     bind("tray", [this] { trayClick(); });
+    bind("kiler", [this] { about_->kilerClick(); });
+    bind("WindowsClear1", [this] { about_->WindowsClear1Click(); });
+    bind("Oprogramie1", [this] { about_->Oprogramie1Click(); });
+    bind("opis2", [this] { pages->setCurrentIndex(Opis); });
+    bind("ftp", [this] { about_->ftpClick(); });
+    bind("Pomoc2", [this] { about_->Pomoc2Click(); });
 }
 
 void TForm1::workInBackground() {
