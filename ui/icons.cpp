@@ -22,7 +22,7 @@ namespace {
 // Every pictogram is drawn on a 16 x 16 grid; the painter is scaled to the list's size.
 using Drawing = std::function<void(QPainter&)>;
 
-QIcon render(int size, const Drawing& draw) {
+QPixmap renderPixmap(int size, const Drawing& draw) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -30,7 +30,11 @@ QIcon render(int size, const Drawing& draw) {
     p.scale(size / 16.0, size / 16.0);
     draw(p);
     p.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+QIcon render(int size, const Drawing& draw) {
+    return QIcon(renderPixmap(size, draw));
 }
 
 QLinearGradient vertical(qreal top, qreal bottom, const QColor& a, const QColor& b) {
@@ -616,6 +620,10 @@ const IconList& icons32() {
         return icons;
     }();
     return list;
+}
+
+QPixmap programIcon(ProgramIcon which, int size) {
+    return renderPixmap(size, which == ProgramIcon::Cleaner ? drawCleaningGroup : drawVirusShield);
 }
 
 } // namespace ui

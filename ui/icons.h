@@ -32,4 +32,9 @@ const IconList& icons16();
 // The 32-pixel group icons: 0 cleaning (broom), 1 status, 2 options, 3 close.
 const IconList& icons32();
 
+// The programs' own pictures (desktop menu, window list), drawn sharp at any size: the
+// cleaner's broom and the virus scanner's shield.
+enum class ProgramIcon { Cleaner, VirusScanner };
+QPixmap programIcon(ProgramIcon which, int size);
+
 } // namespace ui

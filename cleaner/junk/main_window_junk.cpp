@@ -152,6 +152,6 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::setTrayPicture(const char* iconFile) {
-    if (common::dataFileExists(iconFile))
-        Ikona1->setIcon(QIcon(QString::fromStdString(common::dataFile(iconFile).string())));
+    if (common::programFileExists(iconFile))
+        Ikona1->setIcon(QIcon(QString::fromStdString(common::programFile(iconFile).string())));
 }

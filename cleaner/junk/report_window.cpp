@@ -5,6 +5,7 @@
 #include "ui/message_pump.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,7 +27,8 @@ TRaport::TRaport(TForm1& form1, QWidget* parent)
     Label1->setAlignment(Qt::AlignCenter);
     QFont title = Label1->font();
     title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.4);
+    // The application font is sized in pixels (its point size is unset).
+    title.setPixelSize(qRound(QFontInfo(title).pixelSize() * 1.4));
     Label1->setFont(title);
     Label1->setStyleSheet(QStringLiteral("color: navy;"));
     layout->addWidget(Label1);

@@ -203,7 +203,7 @@ void TForm1::SpeedButton1Click() {
 void TForm1::trayClick() {
     // The launcher is the native program "Brudex" beside this one; "Brudex.exe" is its name in
     // the shell's "open".
-    if (common::dataFileExists("Brudex")) {
+    if (common::programFileExists("Brudex")) {
         platform::shellOpen(drives_, (common::installDir() / "Brudex.exe").string());
         QApplication::exit(0);
         return;

@@ -32,6 +32,8 @@ TForm3::TForm3(QWidget* parent)
     names->addStretch();
     names->addWidget(wait);
     auto* layout = new QVBoxLayout(panel);
+    // Narrow margins: the caption fills the 342 pixels the window is drawn with.
+    layout->setContentsMargins(5, 6, 5, 6);
     layout->addWidget(caption);
     layout->addLayout(names);
 }

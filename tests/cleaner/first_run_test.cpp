@@ -339,3 +339,42 @@ TEST_F(FirstRunTest, AStoppedConfigurationDoesNotReopenWithinTheSameRun) {
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(konfig->isVisible());
 }
+
+// A system-wide installation: one shared program folder, and every user configures their own
+// data folder on the first start.
+TEST_F(FirstRunTest, EachUserOfASystemWideInstallationGetsTheirOwnFirstRun) {
+    common::setDataPlacement(common::DataPlacement::PerUser);
+    struct RestorePlacement {
+        ~RestorePlacement() { common::setDataPlacement(common::DataPlacement::Detect); }
+    } restore;
+    start(kWinXP);
+    konfig->FormActivate();
+    const fs::path firstUser = sandbox.dataHome() / "zelvik";
+    EXPECT_EQ(Sandbox::readFile(firstUser / "prof.dat"), form->usr->text().toStdString() + "\r\n");
+    EXPECT_EQ(cleaner::readLocationFile(firstUser / "lista_XP.dat").size(), 10u);
+
+    // A second user starts the same installation.
+    const fs::path secondHome = sandbox.root() / "second";
+    setenv("HOME", secondHome.c_str(), 1);
+    setenv("XDG_DATA_HOME", (secondHome / ".local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (secondHome / ".config").c_str(), 1);
+    windows = std::make_unique<ZelvikWindows>(platform::DriveTable::load());
+    form = windows->Form1.get();
+    konfig = windows->Konfig.get();
+    konfig->setPause(std::chrono::milliseconds(0));
+    bool firstRunOpened = false;
+    whenReady([&] { return konfig->isVisible() && konfig->zamknij2->isEnabled(); },
+              [&] {
+                  firstRunOpened = true;
+                  konfig->zamknij2->click();
+              });
+    form->FormShow();
+    form->FormActivate();
+
+    EXPECT_TRUE(firstRunOpened);
+    EXPECT_TRUE(fs::is_directory(secondHome / ".local/share/zelvik"));
+    EXPECT_TRUE(fs::exists(firstUser / "prof.dat"));
+    // Nothing of either user went into the shared program folder.
+    for (const auto& entry : fs::directory_iterator(sandbox.install()))
+        EXPECT_NE(entry.path().extension(), ".dat") << entry.path();
+}

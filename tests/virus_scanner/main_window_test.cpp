@@ -1,5 +1,6 @@
 #include "virus_scanner/main_window.h"
 
+#include "common/install_dir.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/drive_combo.h"
@@ -91,6 +92,27 @@ TEST_F(VirkilWindowTest, StartShowsTheListSortedAndItsCount) {
     EXPECT_TRUE(w->Skanuj->isEnabled());
     EXPECT_FALSE(w->Zatrzymaj->isEnabled());
     EXPECT_TRUE(w->CheckBox1->isChecked());
+}
+
+// The list shipped with the programs (the build's copy beside this test program) reaches a new
+// user and finds the historical worms by name, and nothing a legitimate program is called.
+TEST_F(VirkilWindowTest, ANewUserStartsWithTheShippedListOfHistoricalWorms) {
+    const fs::path shipped =
+        fs::read_symlink("/proc/self/exe").parent_path() / "defaults" / "Viry.dat";
+    ASSERT_TRUE(fs::exists(shipped));
+    fs::create_directories(sandbox.install() / "defaults");
+    fs::copy_file(shipped, sandbox.install() / "defaults" / "Viry.dat");
+    common::copyShippedDefaults();
+    for (const char* name : {"LOVE-LETTER-FOR-YOU.TXT.vbs", "a/msblast.exe", "a/b/Happy99.exe",
+                             "explorer.exe", "a/setup.exe", "a/svchost.exe"})
+        file(name);
+
+    auto w = open();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('|').toStdString();
+    EXPECT_EQ(w->statusPanel(0), "Virkil: Zapisanych wirusów: 13");
+    w->SkanujClick();
+    EXPECT_EQ(rows(w->ListView1), (QStringList{"c:\\LOVE-LETTER-FOR-YOU.TXT.vbs",
+                                               "c:\\a\\b\\Happy99.exe", "c:\\a\\msblast.exe"}));
 }
 
 TEST_F(VirkilWindowTest, ScanOfTheDriveListsTheFoundFilesAndLocksMeanwhile) {
