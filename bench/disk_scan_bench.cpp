@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace fs = std::filesystem;
@@ -42,22 +43,28 @@ struct DiskTree {
 
 // One -regex for every mask that can match: the scan compares "*" and the last four or five
 // characters of a name with each mask, so only masks of four or five characters after the "*"
-// take part.
+// take part. The "." they all begin with is written once: GNU find matches ".*\.(tmp|bak|...)"
+// several times faster than ".*(\.tmp|\.bak|...)".
 std::string regexFor(const std::vector<std::string>& masks) {
-    std::string alternatives;
+    std::vector<std::string> tails;
     for (const std::string& mask : masks) {
         const std::string lower = common::toLowerAscii(mask);
-        if (lower.size() < 5 || lower.size() > 6 || lower[0] != '*')
-            continue;
+        if (lower.size() >= 5 && lower.size() <= 6 && lower[0] == '*')
+            tails.push_back(lower.substr(1));
+    }
+    const bool dotted = std::all_of(tails.begin(), tails.end(),
+                                    [](const std::string& tail) { return tail[0] == '.'; });
+    std::string alternatives;
+    for (const std::string& tail : tails) {
         if (!alternatives.empty())
             alternatives += '|';
-        for (char c : lower.substr(1)) {
+        for (char c : std::string_view(tail).substr(dotted ? 1 : 0)) {
             if (std::string_view("\\.[]()*+?{}|^$").find(c) != std::string_view::npos)
                 alternatives += '\\';
             alternatives += c;
         }
     }
-    return ".*(" + alternatives + ")";
+    return (dotted ? ".*\\.(" : ".*(") + alternatives + ")";
 }
 
 std::vector<std::string> findMatches(const fs::path& tree, const std::string& regex) {
