@@ -48,8 +48,8 @@ bool dataBesidePrograms(const fs::path& programDir) {
     return ::access(programDir.c_str(), W_OK) == 0 && !isThePackagedFolder(programDir);
 }
 
-// $XDG_DATA_HOME when it is an absolute path (the base directory specification ignores any
-// other), else $HOME/.local/share.
+// $XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the freedesktop
+// base directory rules say), else $HOME/.local/share.
 fs::path userDataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/')
