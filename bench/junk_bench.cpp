@@ -4,8 +4,8 @@
 #include "bench/benchmarks.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/junk_search.h"
-#include "cleaner/shell/main_window.h"
 #include "cleaner/program.h"
+#include "cleaner/shell/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

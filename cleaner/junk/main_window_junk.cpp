@@ -133,8 +133,7 @@ void TForm1::Skaner_smieci() {
     Timer1->stop();
     Zamknij1->setEnabled(true);
     tray_zamknij->setEnabled(true);
-    setWindowTitle(QStringLiteral("[Zelvik] BRUDEX 2.6"));
-    ui::setApplicationTitle(QStringLiteral("Brudex 2.6"));
+    showIdleTitles();
     ui::pumpMessages();
     Ikona1->setToolTip(QStringLiteral("[Zelvik] BRUDEX [Znaleziono: ") + count +
                        QStringLiteral(" śmieci]"));

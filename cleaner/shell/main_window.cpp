@@ -9,6 +9,7 @@
 #include "cleaner/program.h"
 #include "cleaner/shell/please_wait.h"
 #include "cleaner/shell/settings_files.h"
+#include "cleaner/shell/titles.h"
 #include "common/clock.h"
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
@@ -41,9 +42,6 @@
 
 namespace {
 
-constexpr const char* kWindowCaption = "[Zelvik] BRUDEX 2.6";
-constexpr const char* kApplicationTitle = "Brudex 2.6";
-
 QLabel* makePanelLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -54,7 +52,7 @@ QLabel* makePanelLabel(const QString& text, QWidget* parent) {
 
 TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     : QMainWindow(parent), drives_(std::move(drives)), search_(drives_) {
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowTitle(QString::fromUtf8(zelvik::kWindowCaption));
     resize(774, 525);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -103,7 +103,7 @@ public:
     // The other windows of the program, created beside this one.
     void setWindows(zelvik::Program* windows) { windows_ = windows; }
 
-    // Removal, failure list, report, properties and filters: declared here by that work.
+    // Removal, failure list, report, properties and filters.
     void Usun_smietnik();
     void Usun1Click();
     void oczysc_menuClick();
@@ -147,7 +147,7 @@ private:
     std::function<void()> emptyTrash_;
 
 public:
-    // Location editor and profiles: declared here by that work.
+    // Location editor and profiles.
     void DodajClick();
     void katalogChange();
     void maskaChange();
@@ -176,7 +176,7 @@ public:
     QAction* inny_profil2 = nullptr;
     QAction* usun_profile = nullptr;
 
-    // Operating modes, first-run configuration: declared here by that work.
+    // The first-run configuration and the profile of the logged-in user.
     void profilClick(); // "Zapisz Mój profil użytkownika"
     // Replaces the location list with the family's defaults on the drive, saves the family's
     // list file and creates prof.dat with the user name field. The unsupported system and the
@@ -273,6 +273,8 @@ private:
     // What the idle look and the stop command share: the window back from the tray with its
     // idle caption and title, the stop flag set and the bar at 0.
     void showIdleWindow();
+    // The idle caption and application title, as after start.
+    void showIdleTitles();
     void setLabel1(const QString& text);
     void setPanel3(const QString& text);
     // The caption of a task-pane item, by its command's name.

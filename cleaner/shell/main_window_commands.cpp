@@ -3,6 +3,7 @@
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
+#include "cleaner/shell/titles.h"
 #include "cleaner/tools/dynamic_window.h"
 #include "cleaner/tools/history_window.h"
 #include "cleaner/tools/page_dialog.h"
@@ -109,12 +110,16 @@ void TForm1::Ukryj_XP() {
     setPaneCaption("SpeedButton1", QStringLiteral("ZATRZYMAJ"));
 }
 
+void TForm1::showIdleTitles() {
+    setWindowTitle(QString::fromUtf8(zelvik::kWindowCaption));
+    ui::setApplicationTitle(QString::fromUtf8(zelvik::kApplicationTitle));
+}
+
 void TForm1::showIdleWindow() {
     show();
     Ikona1->hide();
     setTrayPicture("Cloud.ico");
-    setWindowTitle(QStringLiteral("[Zelvik] BRUDEX 2.6"));
-    ui::setApplicationTitle(QStringLiteral("Brudex 2.6"));
+    showIdleTitles();
     guard_.requestStop();
     pasek->setValue(0);
     ui::pumpMessages();

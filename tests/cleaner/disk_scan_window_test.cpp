@@ -13,12 +13,12 @@
 #include "ui/shell_folder_tree.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,27 +1,16 @@
 #pragma once
 
 #include "common/install_dir.h"
+#include "launcher_clock.h"
 #include "support/sandbox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
-
-// Noon of a day of 2026 in local time, as the launcher's clock reads it.
-inline std::time_t dayOf(int month, int day = 15) {
-    std::tm date{};
-    date.tm_year = 2026 - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_isdst = -1;
-    return std::mktime(&date);
-}
 
 // Waits for a condition while the window messages are served; false on time out.
 inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000) {

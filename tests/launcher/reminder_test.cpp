@@ -1,7 +1,7 @@
 #include "launcher/reminder.h"
 
 #include "common/install_dir.h"
-#include "launcher_fixture.h"
+#include "launcher_clock.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
