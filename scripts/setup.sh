@@ -7,7 +7,7 @@ set -euo pipefail
 # error box shows the system's reason in Polish; fp-utils: chmcmd, which compiles the help into
 # Help.chm.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libsqlite3-dev xvfb xauth desktop-file-utils fonts-dejavu-core
+          libsqlite3-dev clang-format xvfb xauth desktop-file-utils fonts-dejavu-core
           qt6-translations-l10n fonts-liberation2 dpkg-dev file appstream locales libc-l10n
           fp-utils)
 missing=()

@@ -7,12 +7,16 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 
+#include <QDialog>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace ui {
@@ -31,6 +35,32 @@ void installPolishTranslations(QCoreApplication* app) {
         delete translator;
 }
 
+// CI's smoke start: ZELVIK_SMOKE_SECONDS=N ends the program after N seconds, with status 0
+// when it shows a main window (a visible top-level window that is no dialog), 3 otherwise.
+void endSmokeStartLater() {
+    const char* seconds = std::getenv("ZELVIK_SMOKE_SECONDS");
+    if (!seconds || !*seconds)
+        return;
+    QTimer::singleShot(std::atoi(seconds) * 1000, qApp, [] {
+        // A modal window still open is a failed start, and a loop that started after it would
+        // not see the exit: end at once.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            std::printf("modal: %s\n", modal->windowTitle().toUtf8().constData());
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
+        bool shown = false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            std::printf("shown: %s\n", window->windowTitle().toUtf8().constData());
+            shown = shown || !qobject_cast<QDialog*>(window);
+        }
+        std::fflush(stdout);
+        QCoreApplication::exit(shown ? 0 : 3);
+    });
+}
+
 } // namespace
 
 QFont layoutFont() {
@@ -44,6 +74,7 @@ QFont layoutFont() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     installPolishTranslations(this);
+    endSmokeStartLater();
     setFont(layoutFont());
     // The desktop finds a window's menu entry (and so its name and icon) by this name.
     setDesktopFileName(QStringLiteral("pl.zelvik.") + applicationName());
