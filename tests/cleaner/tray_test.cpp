@@ -1,4 +1,4 @@
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 
 #include <QAction>
@@ -53,12 +53,12 @@ TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
         form->commands().run(QStringLiteral("Pracujwtle1"));
         hintDuringSearch = form->Ikona1->toolTip();
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
 
     EXPECT_EQ(hintDuringSearch, "[Zelvik] BRUDEX [Skanowanie...]");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->Ikona1->isVisible());
-    EXPECT_EQ(form->junkList().rowCount(), 30);
+    EXPECT_EQ(windows->junk->junkList().rowCount(), 30);
     EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
 
     // Back from the tray: the start-up steps do not run again (the list is not reloaded).
@@ -77,7 +77,7 @@ TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
         if (form->Timer1->isActive())
             enabledDuringSearch = enabledDuringSearch && form->tray_zamknij->isEnabled();
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     EXPECT_FALSE(enabledDuringSearch);
     EXPECT_TRUE(form->tray_zamknij->isEnabled());
 }
