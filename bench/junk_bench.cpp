@@ -4,6 +4,8 @@
 #include "bench/benchmarks.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/junk_search.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 
@@ -85,10 +87,7 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     TForm1& form = *windows.Form1;
     form.show();
     QApplication::processEvents();
-    form.lista->clear();
-    form.lista2->clear();
-    form.lista->addItem(QStringLiteral("C:\\tree"));
-    form.lista2->addItem(QStringLiteral("*.tmp"));
+    windows.locations->model().reset({{"C:\\tree", "*.tmp"}});
     form.CheckBox1->setChecked(true);
     form.raport2->setChecked(false);
     const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk);

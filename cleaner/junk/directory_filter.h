@@ -6,13 +6,16 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TForm1;
+namespace zelvik {
+class LocationModel;
+}
 
 // The directory filter window "Filtruj katalog": a copy of the location list from which the user
 // picks the locations to walk; the scan replaces the junk list with what it finds there.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& form1, QWidget* parent = nullptr);
+    TForm2(TForm1& form1, const zelvik::LocationModel& locations, QWidget* parent = nullptr);
 
     void FormActivate();
     void lista1Click(QListWidgetItem* item);
@@ -33,4 +36,5 @@ protected:
 
 private:
     TForm1& form1_;
+    const zelvik::LocationModel& locations_;
 };

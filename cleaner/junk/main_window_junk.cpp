@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -86,7 +85,7 @@ void TForm1::Skaner_smieci() {
     search_.reset();
 
     const auto all = locations();
-    const int n = lista->count();
+    const int n = static_cast<int>(all.size());
     pasek->setMaximum(n);
     setLabel1(QStringLiteral("Skanowanie katalogów. Proszę czekać..."));
 

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,7 +68,7 @@ void TRaport::FormActivate() {
     const int failures = form1_.ListView2->topLevelItemCount();
     const qint64 kilobytes = form1_.search().totalKilobytes();
     lbl_katalogow->setText(QStringLiteral("Przeszukano zapisanych źródeł: ") +
-                           QString::number(form1_.lista->count()));
+                           QString::number(form1_.locations().size()));
     lbl_rozmiar->setText(QStringLiteral("Rozmiar wszystkich śmieci: %1 KB/%2 MB")
                              .arg(kilobytes)
                              .arg(kilobytes / 1024));

@@ -4,7 +4,9 @@
 #include "cleaner/file_types/file_types_page.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/profile_register.h"
+#include "cleaner/locations/system_detection.h"
 #include "cleaner/modes/automatic_run_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/please_wait.h"
@@ -27,7 +29,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -219,9 +220,6 @@ void TForm1::buildSettingsPage(QWidget* page) {
     saveRow->addWidget(konf1);
     saveRow->addStretch();
     layout->addLayout(saveRow);
-    buildProfileRow(page, layout);
-
-    buildLocationEditor(page);
 }
 
 void TForm1::buildFailurePage(QWidget* page) {
@@ -277,8 +275,6 @@ void TForm1::FormCreate() {
     } catch (const std::exception& error) {
         ui::showError(error);
     }
-    lista->clear();
-    lista2->clear();
     Czytaj_rozmiar();
 }
 
@@ -299,12 +295,33 @@ void TForm1::FormShow() {
     if (wait)
         wait->showNow();
     System_op();
-    loadFamilyList();
+    if (windows_)
+        windows_->locations->loadFamilyList();
     if (wait)
         wait->close();
     ui::pumpMessages();
     Styl_XP();
     setPaneCaption("SpeedButton1", QString());
+}
+
+void TForm1::System_op() {
+    const auto detected =
+        cleaner::detectSystem(platform::windowsVersion(drives_), platform::kernelVersion());
+    if (detected.family) {
+        family_ = *detected.family;
+        lbl_so->setText(QString::fromStdString(detected.label));
+    }
+    const std::string name = platform::loginName();
+    lbl_user->setText(QStringLiteral("Zalogowany użytkownik: ") + QString::fromStdString(name));
+    usr->setText(QString::fromStdString(cleaner::userNameField(name)));
+}
+
+QString TForm1::userName() const {
+    return usr->text();
+}
+
+std::vector<cleaner::Location> TForm1::locations() const {
+    return windows_ ? windows_->locations->locations() : std::vector<cleaner::Location>{};
 }
 
 void TForm1::Odczyt_konf() {

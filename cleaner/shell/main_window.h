@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cleaner/junk/junk_search.h"
-#include "cleaner/locations/first_run.h"
 #include "cleaner/locations/location_list.h"
 #include "cleaner/shell/command_table.h"
 #include "cleaner/shell/shell_host.h"
@@ -15,15 +14,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 
 class QAction;
-class QBoxLayout;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -66,17 +61,9 @@ public:
     void Zapisz_rozmiar();
     void Zamknij1Click();
 
-    // System detection and the location list files.
+    // System detection: the family and the user name on the status page.
     void System_op();
-    void Odczyt_listy();
-    void Odczyt_listy_XP();
-    void Odczyt_listy_NT();
-    void Zapisz_liste();
-    void Zapisz_liste_XP();
-    void Zapisz_liste_NT();
-    // Loads or saves the list file of the running family (nothing for Windows 3.1).
-    void loadFamilyList();
-    void saveFamilyList();
+    // The locations of the running family, as the location list holds them.
     std::vector<cleaner::Location> locations() const;
 
     // Task pane and commands.
@@ -147,45 +134,9 @@ private:
     std::function<void()> emptyTrash_;
 
 public:
-    // Location editor and profiles.
-    void DodajClick();
-    void katalogChange();
-    void maskaChange();
-    void ZastosujClick();
-    void listaClick();
-    void lista2Click();
-    void usun_zaznaczonyClick();
-    void usun_wszystkieClick();
-    void profil_menuClick();
-    void dodaj_profilClick();
-    void profil_innyClick();
-    void pop_profilClick();
-    QPushButton* Dodaj = nullptr;
-    QComboBox* maska = nullptr;
-    QPushButton* Zastosuj = nullptr;
-    QLineEdit* katalog = nullptr;
-    QLineEdit* wybrany_maska = nullptr;
-    QMenu* listaMenu = nullptr;
-    QAction* usun_zaznaczony = nullptr;
-    QAction* usun_wszystkie = nullptr;
-    QAction* Dodajnowy1 = nullptr;
-    QAction* profil_menu = nullptr;
-    QAction* profil_inny = nullptr;
-    QAction* pop_profil = nullptr;
-    QAction* dodaj_profil = nullptr;
-    QAction* inny_profil2 = nullptr;
-    QAction* usun_profile = nullptr;
-
-    // The first-run configuration and the profile of the logged-in user.
-    void profilClick(); // "Zapisz Mój profil użytkownika"
-    // Replaces the location list with the family's defaults on the drive, saves the family's
-    // list file and creates prof.dat with the user name field. The unsupported system and the
-    // missing user are told here and write nothing. Throws when a file cannot be written.
-    cleaner::ProfileOutcome writeDefaultProfile(const std::string& drive);
-    QPushButton* profil = nullptr;
-
     // State other windows and tests read.
-    cleaner::SystemFamily family() const { return family_; }
+    cleaner::SystemFamily family() const override { return family_; }
+    QString userName() const override;
     bool stopFlag() const { return guard_.stopRequested(); }
     bool backgroundFlag() const { return backgroundFlag_; }
     cleaner::JunkSearch& search() { return search_; }
@@ -213,8 +164,6 @@ public:
     QCheckBox* indeks = nullptr;
     QCheckBox* raport2 = nullptr;
     QPushButton* konf1 = nullptr;
-    QListWidget* lista = nullptr;
-    QListWidget* lista2 = nullptr;
     QLabel* Panel2 = nullptr;
     QTreeWidget* ListView2 = nullptr;
     QLabel* statusPanels[3] = {};
@@ -260,15 +209,8 @@ private:
     void buildJunkPage(QWidget* page);
     void buildSettingsPage(QWidget* page);
     void buildFailurePage(QWidget* page);
-    void buildLocationEditor(QWidget* page);
     void buildMenu();
     void buildTray();
-    void appendLocations(const std::vector<cleaner::Location>& locations);
-    void loadList(cleaner::SystemFamily family);
-    void saveList(cleaner::SystemFamily family);
-    // Families whose list file exists but could not be read: it is not saved over in this run,
-    // or the locations that were never loaded would be lost.
-    std::set<cleaner::SystemFamily> unreadableLists_;
     void setTrayPicture(const char* iconFile);
     // What the idle look and the stop command share: the window back from the tray with its
     // idle caption and title, the stop flag set and the bar at 0.
@@ -283,7 +225,6 @@ private:
     // "W tle": the window hides and the tray icon stays.
     void workInBackground();
     void setPaneProgress(int position);
-    void buildProfileRow(QWidget* page, QBoxLayout* layout);
 
     platform::DriveTable drives_;
     zelvik::CommandTable* commands_ = nullptr;

@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -36,7 +35,7 @@ void TForm1::Styl_XP() {
     taskPane->setIcons(&ui::icons16(), &ui::icons32());
     taskPane->setFixedWidth(170);
     static_cast<QBoxLayout*>(centralWidget()->layout())->insertWidget(0, taskPane);
-    progressMaximum_ = lista->count();
+    progressMaximum_ = static_cast<int>(locations().size());
     commands_->buildPane(*taskPane, progressMaximum_);
     taskPane->show();
     commands_->setPaneCaption(QStringLiteral("Usun1"), QString());
@@ -82,9 +81,6 @@ void TForm1::bindCommands() {
     bind("Podglad", [this] { pages->setCurrentIndex(podglad2); });
     bind("Zamknij1", [this] { Zamknij1Click(); });
     bind("Pracujwtle1", [this] { workInBackground(); });
-    bind("dodaj_profil", [this] { dodaj_profilClick(); });
-    bind("inny_profil2", [this] { profil_innyClick(); });
-    bind("usun_profile", [this] { usun_wszystkieClick(); });
     bind("tray", [this] { trayClick(); });
     bind("kiler", [this] { about_->kilerClick(); });
     bind("WindowsClear1", [this] { about_->WindowsClear1Click(); });
@@ -192,9 +188,6 @@ void TForm1::buildMenu() {
     kosz = entry("kosz");
     Zamknij1 = entry("Zamknij1");
     Filtrujkatalogi1 = entry("Filtrujkatalogi1");
-    dodaj_profil = entry("dodaj_profil");
-    inny_profil2 = entry("inny_profil2");
-    usun_profile = entry("usun_profile");
     tray = entry("tray");
     tray->setEnabled(false);
     Pracujwtle1 = entry("Pracujwtle1");

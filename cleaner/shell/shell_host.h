@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cleaner/locations/location_list.h"
+
 #include <QString>
 
 #include <string_view>
@@ -57,6 +59,11 @@ public:
     virtual void pump() = 0;
 
     virtual const platform::DriveTable& drives() const = 0;
+
+    // What the start found of the system: its family and the logged-in user's name field
+    // (empty when the system has no user).
+    virtual cleaner::SystemFamily family() const = 0;
+    virtual QString userName() const = 0;
 };
 
 } // namespace zelvik

@@ -1,7 +1,10 @@
 #include "cleaner/junk/junk_list_model.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
+#include "location_columns.h"
 #include "removal_fixture.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
@@ -27,7 +30,7 @@ class MainWindowTest : public JunkWindowTest {};
 TEST_F(MainWindowTest, FirstStartCreatesTheFilesAndShowsTheDefaults) {
     EXPECT_EQ(Sandbox::readFile(common::dataFile("data.dat")), "JESZCZE NIE CZYSZCZONO\r\n");
     // A Linux host works with the XP list.
-    EXPECT_EQ(form->lista->count(), 6);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 6);
     EXPECT_TRUE(fs::exists(common::dataFile("lista_XP.dat")));
     EXPECT_TRUE(form->lbl_so->text().startsWith("Twój system operacyjny: [Linux] "));
     EXPECT_TRUE(form->lbl_user->text().startsWith("Zalogowany użytkownik: "));
@@ -246,11 +249,10 @@ TEST_F(MainWindowTest, AListFileThatCouldNotBeReadIsNotSavedOver) {
     fs::create_directory_symlink(sandbox.root() / "elsewhere", listFile);
     dialogs.shown.clear();
 
-    form->lista->clear();
-    form->lista2->clear();
-    form->Odczyt_listy_XP();
+    windows->locations->model().clear();
+    windows->locations->Odczyt_listy_XP();
     ASSERT_EQ(dialogs.shown.size(), 1); // the read error
-    form->Zapisz_liste_XP();
+    windows->locations->Zapisz_liste_XP();
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_TRUE(dialogs.shown[1].startsWith("Nie zapisano listy katalogów"));
     EXPECT_TRUE(fs::is_symlink(listFile));

@@ -4,6 +4,8 @@
 #include "cleaner/junk/file_properties.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/report_window.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/modes/automatic_run_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
@@ -40,12 +42,7 @@ protected:
     void TearDown() override { ui::setPumpHook({}); }
 
     void setLocations(const std::vector<cleaner::Location>& locations) {
-        form->lista->clear();
-        form->lista2->clear();
-        for (const auto& location : locations) {
-            form->lista->addItem(QString::fromStdString(location.directory));
-            form->lista2->addItem(QString::fromStdString(location.mask));
-        }
+        windows->locations->model().reset(locations);
     }
     void selectRow(int row) {
         form->ListView1->selectionModel()->select(form->junkList().index(row, 0),

@@ -1,3 +1,4 @@
+#include "location_columns.h"
 #include "removal_fixture.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
     form->findChild<QAction*>(QStringLiteral("tray_przywroc"))->trigger();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Ikona1->isVisible());
-    EXPECT_EQ(form->lista->count(), 0);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
 }
 
 TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
