@@ -14,6 +14,7 @@
 #include "ui/icons.h"
 #include "ui/message_pump.h"
 #include "ui/task_pane.h"
+#include "ui/tray.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,11 @@ void TForm1::workInBackground() {
     Ikona1->setVisible(true);
     Ikona1->setToolTip(Timer1->isActive() ? QStringLiteral("[Zelvik] BRUDEX [Skanowanie...]")
                                           : QStringLiteral("[Zelvik] BRUDEX"));
-    hide();
+    // Without a tray a hidden window could never be shown again: it waits in the task bar.
+    if (ui::systemTrayAvailable())
+        hide();
+    else
+        showMinimized();
 }
 
 void TForm1::Ukryj_XP() {

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/message_pump.h"
 #include "ui/task_pane.h"
+#include "ui/tray.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -212,6 +213,7 @@ TEST_F(MainWindowTest, WithoutUstDatTheBoxesStartUntickedAndUnsavedTicksFallBack
 }
 
 TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHint) {
+    ui::setSystemTrayAvailable(true); // a desktop with a tray
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\Temp\\", "*.tmp"}});
     form->show();
@@ -234,6 +236,7 @@ TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHin
     form->SpeedButton1Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Ikona1->isVisible());
+    ui::setSystemTrayAvailable(std::nullopt);
 }
 
 TEST_F(MainWindowTest, HandingOverToAMissingLauncherSaysSo) {

@@ -1,5 +1,6 @@
 #include "main_window_controls.h"
 #include "removal_fixture.h"
+#include "ui/tray.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ TEST_F(TrayTest, ALeftClickOpensTheMenuAtTheBottomRightOfTheScreen) {
 }
 
 TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
+    ui::setSystemTrayAvailable(true); // a desktop with a tray
     for (int i = 0; i < 30; ++i)
         Sandbox::writeFile(c / ("temp/f" + std::to_string(i) + ".tmp"), "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
@@ -67,6 +69,7 @@ TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Ikona1->isVisible());
     EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
+    ui::setSystemTrayAvailable(std::nullopt);
 }
 
 TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
