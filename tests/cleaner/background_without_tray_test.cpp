@@ -29,12 +29,12 @@ TEST_F(BackgroundWithoutTray, TheWindowWaitsInTheTaskBarAndTheSearchGoesOn) {
         sent = true;
         form->commands().run(QStringLiteral("Pracujwtle1"));
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
 
     ASSERT_TRUE(sent);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isMinimized());
-    EXPECT_EQ(form->junkList().rowCount(), 30);
+    EXPECT_EQ(windows->junk->junkList().rowCount(), 30);
     // The icon keeps its state for a tray that may appear later.
     EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
 
