@@ -98,7 +98,7 @@ TEST_F(DiskScannerWindowTest, StartsWithTheShownDefaultsAndSavesTheLongerList) {
 }
 
 TEST_F(DiskScannerWindowTest, OpensModallyFromTheMenuAndTheTaskPane) {
-    TForm1& main = *windows->Form1;
+    zelvik::TForm1& main = *windows->Form1;
     QAction* entry = main.findChild<QAction*>(QStringLiteral("Skanujdyski1"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->text(), "Skanuj dyski...");

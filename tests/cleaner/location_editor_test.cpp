@@ -67,7 +67,7 @@ protected:
     fs::path c;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
+    zelvik::TForm1* form = nullptr;
     zelvik::LocationsController* editor = nullptr;
     QListWidget* lista = nullptr;
     QListWidget* lista2 = nullptr;
