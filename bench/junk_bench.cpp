@@ -2,8 +2,11 @@
 #include "bench/bench_support_qt.h"
 #include "bench/bench_world.h"
 #include "bench/benchmarks.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/junk_search.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 
@@ -85,19 +88,16 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     TForm1& form = *windows.Form1;
     form.show();
     QApplication::processEvents();
-    form.lista->clear();
-    form.lista2->clear();
-    form.lista->addItem(QStringLiteral("C:\\tree"));
-    form.lista2->addItem(QStringLiteral("*.tmp"));
+    windows.locations->model().reset({{"C:\\tree", "*.tmp"}});
     form.CheckBox1->setChecked(true);
     form.raport2->setChecked(false);
     const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk);
 
     auto search = [&] {
-        form.Skaner_smieci();
-        check(form.junkList().size() == junk, "the search listed " +
-                                                  std::to_string(form.junkList().size()) +
-                                                  " files, find " + std::to_string(junk));
+        windows.junk->Skaner_smieci();
+        check(windows.junk->junkList().size() == junk,
+              "the search listed " + std::to_string(windows.junk->junkList().size()) +
+                  " files, find " + std::to_string(junk));
         check(form.statusPanel(1) == found,
               "status after the search: " + form.statusPanel(1).toStdString());
     };
@@ -106,7 +106,7 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     Samples searchTimes, findTimes, walkTimes;
     std::size_t heapGrowth = 0;
     for (int run = 0; run < runs; ++run) {
-        form.junkList().clear();
+        windows.junk->junkList().clear();
         const std::size_t heapBefore = heapInUse();
         auto start = Clock::now();
         search();
@@ -142,7 +142,8 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         {"junk list memory beyond path text", size, "-", text, "-", "<= 150 B/row", perRow <= 150});
 
     const StopResult stop = stopMidWalk(
-        searchTimes.median() / 3, [&] { form.Skaner_smieci(); }, [&] { form.SpeedButton1Click(); });
+        searchTimes.median() / 3, [&] { windows.junk->Skaner_smieci(); },
+        [&] { form.SpeedButton1Click(); });
     addStopRows(table, "junk search", size, stop);
 
     // Removal: the same tree rebuilt for every run of either side.
@@ -152,9 +153,9 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         buildTree(tree, size, junkName, isJunk);
         search();
         auto start = Clock::now();
-        form.Usun_smietnik();
+        windows.junk->Usun_smietnik();
         removeTimes.values.push_back(secondsSince(start));
-        check(form.ListView2->topLevelItemCount() == 0, "the removal failed on some files");
+        check(windows.junk->failureCount() == 0, "the removal failed on some files");
         check(countFiles(tree) == kept, "the removal left another number of files");
 
         fs::remove_all(tree);

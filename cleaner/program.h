@@ -22,6 +22,8 @@ namespace zelvik {
 
 class AutomaticRunController;
 class DiskScannerController;
+class JunkController;
+class LocationsController;
 class ModesController;
 
 // The cleaner: the main window (the shell), the features it hosts and the windows not yet
@@ -44,6 +46,8 @@ struct Program {
     std::unique_ptr<TKonfig> Konfig;
 
     // Features, owned by the main window.
+    LocationsController* locations = nullptr;
+    JunkController* junk = nullptr;
     DiskScannerController* diskScanner = nullptr;
     ModesController* modes = nullptr;
     AutomaticRunController* automaticRun = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/browser_history.h"
 
 #include "platform/environment.h"
+#include "platform/process.h"
 
 #include <sqlite3.h>
 
@@ -11,12 +12,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -39,58 +35,10 @@ std::string trimmed(std::string text) {
     return text.substr(start);
 }
 
-// Runs a program without a shell and returns what it wrote to its output; empty when it cannot
-// start, fails or takes longer than a few seconds (a desktop helper may hang on a bus).
+// What a desktop helper answers, trimmed; empty when it cannot answer within a few seconds.
 std::string outputOf(const std::vector<std::string>& command) {
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& argument : command)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    if (error != 0) {
-        ::close(pipeFds[0]);
-        return {};
-    }
-
-    std::string output;
-    bool timedOut = false;
-    for (;;) {
-        pollfd readable{pipeFds[0], POLLIN, 0};
-        const int ready = ::poll(&readable, 1, 3000);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0) {
-            timedOut = true;
-            break;
-        }
-        char buffer[4096];
-        const ssize_t count = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        output.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(pipeFds[0]);
-    if (timedOut)
-        ::kill(pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return trimmed(output);
+    const auto answer = programOutput(command, std::chrono::seconds(3));
+    return answer ? trimmed(*answer) : std::string();
 }
 
 std::string askDesktop() {

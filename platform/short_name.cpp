@@ -2,6 +2,8 @@
 
 #include "common/letter_case.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace platform {
@@ -46,8 +48,12 @@ std::string upper(std::string_view name) {
     return common::toUpperAscii(name);
 }
 
-// The alias of a long name, numbered past every name already taken (upper-cased).
-std::string numberedAlias(std::string_view longName, const std::unordered_set<std::string>& taken) {
+// The alias of a long name, numbered past every name already taken (upper-cased). nextNumber
+// remembers, per alias stem (the first six characters) and extension, the lowest number that may
+// still be free: names are only
+// ever added to taken, so a directory of many similar names is numbered in one pass.
+std::string numberedAlias(std::string_view longName, const std::unordered_set<std::string>& taken,
+                          std::unordered_map<std::string, unsigned>& nextNumber) {
     std::string_view rest = longName;
     while (!rest.empty() && rest.front() == '.')
         rest.remove_prefix(1);
@@ -58,7 +64,8 @@ std::string numberedAlias(std::string_view longName, const std::unordered_set<st
         extension = shortNameCharacters(rest.substr(lastPeriod + 1)).substr(0, 3);
     const std::string suffix = extension.empty() ? std::string() : "." + extension;
 
-    for (unsigned n = 1;; ++n) {
+    unsigned& n = nextNumber[base.substr(0, 6) + '/' + suffix];
+    for (n = std::max(n, 1u);; ++n) {
         const std::string tail = "~" + std::to_string(n);
         const std::string candidate =
             base.substr(0, 8 - std::min<std::size_t>(tail.size(), 8)) + tail + suffix;
@@ -76,15 +83,35 @@ std::string shortName(std::string_view longName, const std::vector<std::string>&
     // Every long name of the directory is taken; the siblings before longName got their aliases
     // first, as the older files of a directory did.
     std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, unsigned> nextNumber;
     for (const std::string& sibling : siblingNames)
         taken.insert(upper(sibling));
     for (const std::string& sibling : siblingNames) {
         if (sibling == longName)
             break;
         if (!isValidShortName(sibling))
-            taken.insert(numberedAlias(sibling, taken));
+            taken.insert(numberedAlias(sibling, taken, nextNumber));
     }
-    return numberedAlias(longName, taken);
+    return numberedAlias(longName, taken, nextNumber);
+}
+
+std::vector<std::string> aliasOrder(std::vector<BornName> names) {
+    const bool allBorn = std::all_of(names.begin(), names.end(),
+                                     [](const BornName& entry) { return entry.born.has_value(); });
+    std::vector<std::pair<std::string, BornName>> keyed;
+    keyed.reserve(names.size());
+    for (BornName& entry : names)
+        keyed.emplace_back(upper(entry.name), std::move(entry));
+    std::sort(keyed.begin(), keyed.end(), [allBorn](const auto& a, const auto& b) {
+        if (allBorn && *a.second.born != *b.second.born)
+            return *a.second.born < *b.second.born;
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    std::vector<std::string> ordered;
+    ordered.reserve(keyed.size());
+    for (auto& entry : keyed)
+        ordered.push_back(std::move(entry.second.name));
+    return ordered;
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,26 +115,6 @@ std::optional<FileInfo> walkedFileInfo(const WalkedFile& file) {
     info.readOnly = !info.isSymlink && (st.st_mode & S_IWUSR) == 0;
     info.hidden = file.name[0] == '.';
     return info;
-}
-
-std::vector<std::string> walkedDirectoryNames(const WalkedDirectory& directory) {
-    std::vector<std::string> names;
-    std::error_code error;
-    const int fd = openWalkedDirectory(directory, error);
-    if (fd < 0)
-        return names;
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return names;
-    }
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            names.emplace_back(name);
-    }
-    closedir(dir);
-    return names;
 }
 
 } // namespace platform

@@ -55,7 +55,5 @@ std::error_code replacedSinceWalk();
 // The listed file as it is now, looked up the same way (the link itself, not its target);
 // nullopt when it or a directory above it is gone or no longer what the walk saw.
 std::optional<FileInfo> walkedFileInfo(const WalkedFile& file);
-// The names in a record's directory, "." and ".." left out; empty when it cannot be opened.
-std::vector<std::string> walkedDirectoryNames(const WalkedDirectory& directory);
 
 } // namespace platform

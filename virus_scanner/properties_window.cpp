@@ -1,5 +1,6 @@
 #include "virus_scanner/properties_window.h"
 
+#include "platform/file_details.h"
 #include "virus_scanner/file_details.h"
 
 #include <QDialogButtonBox>
@@ -41,10 +42,11 @@ void TForm2::FormActivate(const QString& path) {
     sciezka->repaint();
     const std::string windowsPath = path.toStdString();
     // A file gone since the scan shows its location and type with the other values empty.
-    const std::optional<FileDetails> details = fileDetails(drives_, windowsPath);
-    rozmiar->setText(details ? QString::fromStdString(details->size) : QString());
+    const auto details = platform::fileDetails(drives_, windowsPath);
+    rozmiar->setText(details ? QString::fromStdString(platform::sizeText(details->size))
+                             : QString());
     dos->setText(details ? QString::fromStdString(details->dosName) : QString());
-    modyfikowany->setText(details ? QString::fromStdString(details->modified) : QString());
+    modyfikowany->setText(details ? QString::fromStdString(details->date) : QString());
     typ->setText(QString::fromStdString(fileTypeText(windowsPath)));
 }
 

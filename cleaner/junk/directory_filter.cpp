@@ -1,8 +1,9 @@
 #include "cleaner/junk/directory_filter.h"
 
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/location_items.h"
-#include "cleaner/shell/main_window.h"
+#include "cleaner/locations/location_model.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -17,7 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TForm2::TForm2(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) {
+TForm2::TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
+               QWidget* parent)
+    : QDialog(parent), junk_(junk), locations_(locations) {
     setWindowTitle(QStringLiteral("Filtruj katalog"));
     resize(622, 401);
     setModal(false);
@@ -72,10 +75,10 @@ bool TForm2::event(QEvent* event) {
 void TForm2::FormActivate() {
     lista1->clear();
     lista2->clear();
-    for (int i = 0; i < form1_.lista->count(); ++i) {
-        // A copy keeps the mark of an unusable location.
-        lista1->addItem(form1_.lista->item(i)->clone());
-        lista2->addItem(i < form1_.lista2->count() ? form1_.lista2->item(i)->text() : QString());
+    for (int row = 0; row < locations_.count(); ++row) {
+        // The directory keeps the mark of an unusable location.
+        lista1->addItem(zelvik::locationItem(locations_, row, zelvik::LocationModel::Directory));
+        lista2->addItem(locations_.index(row, zelvik::LocationModel::Mask).data().toString());
     }
 }
 
@@ -122,6 +125,6 @@ void TForm2::ZastosujClick() {
             picked.push_back({lista1->item(i)->text().toStdString(),
                               lista2->item(i) ? lista2->item(i)->text().toStdString() : ""});
     }
-    form1_.scanSelectedLocations(picked, [this] { hide(); });
+    junk_.scanSelectedLocations(picked, [this] { hide(); });
     close();
 }

@@ -1,8 +1,8 @@
 #include "cleaner/junk/file_properties.h"
 
-#include "cleaner/junk/file_details.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
-#include "cleaner/shell/main_window.h"
+#include "platform/file_details.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Twlasciwosci_forma::Twlasciwosci_forma(TForm1& form1, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1) {
+Twlasciwosci_forma::Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Właściwości pliku"));
     setFixedSize(521, 147);
 
@@ -68,13 +68,13 @@ void Twlasciwosci_forma::showEvent(QShowEvent* event) {
 }
 
 void Twlasciwosci_forma::FormActivate() {
-    const int row = form1_.selectedJunkRow();
+    const int row = junk_.selectedJunkRow();
     if (row < 0)
         return;
-    const auto& junk = form1_.junkList().row(static_cast<std::size_t>(row));
+    const auto& junk = junk_.junkList().row(static_cast<std::size_t>(row));
     lbl_lokalizacja->setText(QString::fromStdString(junk.directory->windowsPath));
     lbl_nazwa->setText(QString::fromStdString(junk.shownName()));
-    const auto details = cleaner::readFileDetails(junk);
+    const auto details = platform::fileDetails(junk);
     if (!details) {
         // Nothing is left to describe: say so instead of showing stale or made-up values.
         lbl_rozmiar->setText(missingFileText());
@@ -82,7 +82,7 @@ void Twlasciwosci_forma::FormActivate() {
         lbl_otwarty->clear();
         return;
     }
-    lbl_rozmiar->setText(QString::fromStdString(cleaner::sizeInThreeUnits(details->size)));
+    lbl_rozmiar->setText(QString::fromStdString(platform::sizeText(details->size)));
     lbl_dos->setText(QString::fromStdString(details->dosName));
     lbl_otwarty->setText(QString::fromStdString(details->date));
 }

@@ -1,7 +1,8 @@
 #include "cleaner/locations/first_run_dialog.h"
 
 #include "cleaner/locations/first_run.h"
-#include "cleaner/shell/main_window.h"
+#include "cleaner/locations/locations_controller.h"
+#include "cleaner/shell/shell_host.h"
 #include "ui/application.h"
 #include "ui/message_pump.h"
 
@@ -21,8 +22,8 @@ constexpr const char* kSaved = "Twój profil użytkownika został zapisany...";
 constexpr const char* kNotSaved = "Nie udało się zapisać Twojego profilu użytkownika...";
 } // namespace
 
-TKonfig::TKonfig(TForm1* form, QDialog* admin, QWidget* parent)
-    : QDialog(parent), form_(form), admin_(admin) {
+TKonfig::TKonfig(zelvik::LocationsController& locations, QDialog* admin, QWidget* parent)
+    : QDialog(parent), locations_(locations), admin_(admin) {
     setWindowTitle(QString::fromUtf8(kCaption));
     // Fixed border, minimize and maximize boxes but no close box, always on top.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -77,7 +78,7 @@ void TKonfig::showEvent(QShowEvent* event) {
 void TKonfig::FormActivate() {
     drive_.clear();
     status->setText(QString::fromUtf8(kWaiting));
-    drive_ = QString::fromStdString(cleaner::desktopDriveLetter(form_->drives()));
+    drive_ = QString::fromStdString(cleaner::desktopDriveLetter(locations_.drives()));
     writeFailed_ = false;
     Zapisz_konf();
     ui::pumpMessages();
@@ -95,7 +96,7 @@ void TKonfig::FormActivate() {
 
 bool TKonfig::Zapisz_konf() {
     try {
-        const auto outcome = form_->writeDefaultProfile(drive_.toStdString());
+        const auto outcome = locations_.writeDefaultProfile(drive_.toStdString());
         if (outcome == cleaner::ProfileOutcome::UnsupportedSystem ||
             outcome == cleaner::ProfileOutcome::NoUser)
             return false;
@@ -105,7 +106,7 @@ bool TKonfig::Zapisz_konf() {
         return false;
     }
     ui::pumpMessages();
-    form_->pages->setCurrentIndex(TForm1::czysc);
+    locations_.host().showPage(zelvik::Page::czysc);
     return true;
 }
 

@@ -6,7 +6,9 @@
 
 class QLabel;
 class QPushButton;
-class TForm1;
+namespace zelvik {
+class LocationsController;
+}
 
 // "Sprawdzenie i ustawienie konfiguracji...": shown by the main window while prof.dat is
 // missing. Writes the family's default locations for the Desktop folder's drive and the
@@ -15,7 +17,7 @@ class TKonfig : public QDialog {
     Q_OBJECT
 public:
     // admin: the mode dialog "TAK" opens.
-    TKonfig(TForm1* form, QDialog* admin, QWidget* parent = nullptr);
+    TKonfig(zelvik::LocationsController& locations, QDialog* admin, QWidget* parent = nullptr);
 
     // The sequence run when the dialog becomes active: drive letter, Zapisz_konf, the pause,
     // then the final status line and the enabled buttons.
@@ -39,7 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TForm1* form_;
+    zelvik::LocationsController& locations_;
     QDialog* admin_;
     QString drive_;
     std::chrono::milliseconds pause_{2000};

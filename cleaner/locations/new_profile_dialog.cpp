@@ -1,11 +1,11 @@
 #include "cleaner/locations/new_profile_dialog.h"
 
 #include "cleaner/locations/linux_host.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
 #include "cleaner/locations/profile_dialogs.h"
 #include "cleaner/locations/profile_locations.h"
 #include "cleaner/locations/profile_register.h"
-#include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "platform/file_ops.h"
 #include "ui/application.h"
@@ -31,7 +31,8 @@ constexpr const char* kNoProfileHelp =
 
 } // namespace
 
-TForm9::TForm9(TForm1& main, QWidget* parent) : QDialog(parent), main_(main) {
+TForm9::TForm9(zelvik::LocationsController& locations, QWidget* parent)
+    : QDialog(parent), locations_(locations) {
     setWindowTitle(QStringLiteral("Nowy profil użytkownika"));
     // Fixed single border without border icons.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -49,7 +50,7 @@ TForm9::TForm9(TForm1& main, QWidget* parent) : QDialog(parent), main_(main) {
           "i ponów próbę dodania profilu"})
         layout->addWidget(new QLabel(QString::fromUtf8(text), this));
 
-    katalog = new ui::DirectoryListBox(main_.drives(), this);
+    katalog = new ui::DirectoryListBox(locations_.drives(), this);
     katalog->setFont(bold);
     layout->addWidget(katalog, 1);
     connect(katalog, &QListWidget::itemClicked, this, &TForm9::katalogClick);
@@ -98,7 +99,7 @@ std::string TForm9::profileName() const {
 }
 
 std::string TForm9::ntDrive() const {
-    return cleaner::driveOfFirstLocation(main_.locations());
+    return cleaner::driveOfFirstLocation(locations_.locations());
 }
 
 void TForm9::FormActivate() {
@@ -106,7 +107,7 @@ void TForm9::FormActivate() {
     // saved yet.
     Zapisz->setEnabled(!profil->text().isEmpty());
     loadProfileRegister(*user);
-    const platform::DriveTable& drives = main_.drives();
+    const platform::DriveTable& drives = locations_.drives();
     QString container;
     QString fallback;
     QString help = QString::fromUtf8(kNoProfileHelp);
@@ -121,7 +122,7 @@ void TForm9::FormActivate() {
         container.clear();
         fallback = QStringLiteral("C:\\");
     } else {
-        switch (main_.family()) {
+        switch (locations_.family()) {
         case SystemFamily::Win9x:
             container = QStringLiteral("C:\\Windows\\Profiles");
             fallback = QStringLiteral("C:\\");
@@ -130,8 +131,8 @@ void TForm9::FormActivate() {
         case SystemFamily::WinNT:
             container =
                 QString::fromStdString(ntDrive()) + QStringLiteral(":\\Documents and Settings");
-            fallback = main_.family() == SystemFamily::WinXP ? QStringLiteral("C:\\")
-                                                             : QStringLiteral("C:\\Winnt");
+            fallback = locations_.family() == SystemFamily::WinXP ? QStringLiteral("C:\\")
+                                                                  : QStringLiteral("C:\\Winnt");
             help += QStringLiteral(
                 ", lub sprawdź gdzie jest zainstalowany system i przekieruj ścieżki");
             break;
@@ -161,27 +162,28 @@ bool TForm9::Jest_profil() const {
 }
 
 void TForm9::Dopisz_98() {
-    appendProfileToList(main_.drives(), SystemFamily::Win9x, cleaner::ProfileLayout::NineX, "C",
-                        profileName());
+    appendProfileToList(locations_.drives(), SystemFamily::Win9x, cleaner::ProfileLayout::NineX,
+                        "C", profileName());
 }
 
 void TForm9::Dopisz_Xp() {
-    appendProfileToList(main_.drives(), SystemFamily::WinXP, cleaner::ProfileLayout::NtXp,
+    appendProfileToList(locations_.drives(), SystemFamily::WinXP, cleaner::ProfileLayout::NtXp,
                         ntDrive(), profileName());
 }
 
 void TForm9::Dopisz_NT() {
-    appendProfileToList(main_.drives(), SystemFamily::WinNT, cleaner::ProfileLayout::NtXp,
+    appendProfileToList(locations_.drives(), SystemFamily::WinNT, cleaner::ProfileLayout::NtXp,
                         ntDrive(), profileName());
 }
 
 void TForm9::Dopisz_Linux() {
-    const std::string file = cleaner::listFileName(main_.family());
+    const std::string file = cleaner::listFileName(locations_.family());
     cleaner::ProfileLocations profile;
     profile.locations =
-        cleaner::linuxProfileLocations(main_.drives(), homes_ + "\\" + profileName(), false);
-    cleaner::appendProfileLocations(
-        main_.drives(), file.empty() ? std::filesystem::path() : common::dataFile(file), profile);
+        cleaner::linuxProfileLocations(locations_.drives(), homes_ + "\\" + profileName(), false);
+    cleaner::appendProfileLocations(locations_.drives(),
+                                    file.empty() ? std::filesystem::path() : common::dataFile(file),
+                                    profile);
 }
 
 void TForm9::Dopisz_profil() {
@@ -199,19 +201,19 @@ void TForm9::ZapiszClick() {
                                  ui::Severity::Warning);
         return;
     }
-    if (main_.family() == SystemFamily::Win31) {
+    if (locations_.family() == SystemFamily::Win31) {
         closeDialog();
         return;
     }
     ui::pumpMessages();
     const bool saved = saveProfile(
-        main_,
+        locations_,
         [this] {
             if (linuxHost_) {
                 Dopisz_Linux();
                 return;
             }
-            switch (main_.family()) {
+            switch (locations_.family()) {
             case SystemFamily::Win9x:
                 Dopisz_98();
                 break;

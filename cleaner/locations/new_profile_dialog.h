@@ -7,8 +7,10 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TForm1;
 class TForm13;
+namespace zelvik {
+class LocationsController;
+}
 namespace ui {
 class DirectoryListBox;
 }
@@ -20,7 +22,7 @@ class DirectoryListBox;
 class TForm9 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm9(TForm1& main, QWidget* parent = nullptr);
+    explicit TForm9(zelvik::LocationsController& locations, QWidget* parent = nullptr);
 
     // The other system profile dialog opened by `inny_so` (it closes this one when it saves).
     void setOtherSystemDialog(TForm13* dialog) { otherSystem_ = dialog; }
@@ -62,7 +64,7 @@ private:
     std::string profileName() const;
     std::string ntDrive() const;
 
-    TForm1& main_;
+    zelvik::LocationsController& locations_;
     TForm13* otherSystem_ = nullptr;
     // Set at each activation: the profiles are the homes below C:\home.
     bool linuxHost_ = false;

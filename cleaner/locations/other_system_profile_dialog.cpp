@@ -1,9 +1,9 @@
 #include "cleaner/locations/other_system_profile_dialog.h"
 
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/locations/profile_dialogs.h"
 #include "cleaner/locations/profile_register.h"
-#include "cleaner/shell/main_window.h"
 #include "platform/file_ops.h"
 #include "ui/dialogs.h"
 #include "ui/directory_list_box.h"
@@ -22,7 +22,8 @@
 
 #include <cctype>
 
-TForm13::TForm13(TForm1& main, QWidget* parent) : QDialog(parent), main_(main) {
+TForm13::TForm13(zelvik::LocationsController& locations, QWidget* parent)
+    : QDialog(parent), locations_(locations) {
     setWindowTitle(QStringLiteral("Nowy profil - Inny system operacyjny"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
@@ -42,7 +43,7 @@ TForm13::TForm13(TForm1& main, QWidget* parent) : QDialog(parent), main_(main) {
                       QStringLiteral("Windows NT"), QStringLiteral("Windows 2000"),
                       QStringLiteral("Windows XP")});
     cmb_so->setCurrentIndex(-1);
-    dysk = new ui::DriveCombo(main_.drives(), this);
+    dysk = new ui::DriveCombo(locations_.drives(), this);
     dysk->setFont(bold);
     dysk->setEnabled(false);
     steps->addWidget(systemStep, 0, 0);
@@ -51,7 +52,7 @@ TForm13::TForm13(TForm1& main, QWidget* parent) : QDialog(parent), main_(main) {
     steps->addWidget(dysk, 1, 1);
     layout->addLayout(steps);
 
-    katalog = new ui::DirectoryListBox(main_.drives(), this);
+    katalog = new ui::DirectoryListBox(locations_.drives(), this);
     katalog->setFont(bold);
     katalog->setEnabled(false);
     layout->addWidget(katalog, 1);
@@ -140,7 +141,7 @@ void TForm13::dyskClick() {
     if (chosen == Group::None)
         return;
     const std::string d = driveLetter();
-    const platform::DriveTable& drives = main_.drives();
+    const platform::DriveTable& drives = locations_.drives();
     bool installed = false;
     std::string container;
     const char* missing = nullptr;
@@ -188,13 +189,13 @@ bool TForm13::Jest_profil() const {
 }
 
 void TForm13::Dopisz_98() {
-    appendProfileToList(main_.drives(), main_.family(), cleaner::ProfileLayout::NineXOtherSystem,
-                        driveLetter(), profileName());
+    appendProfileToList(locations_.drives(), locations_.family(),
+                        cleaner::ProfileLayout::NineXOtherSystem, driveLetter(), profileName());
 }
 
 void TForm13::Dopisz_NT() {
-    appendProfileToList(main_.drives(), main_.family(), cleaner::ProfileLayout::NtXp, driveLetter(),
-                        profileName());
+    appendProfileToList(locations_.drives(), locations_.family(), cleaner::ProfileLayout::NtXp,
+                        driveLetter(), profileName());
 }
 
 void TForm13::Dopisz_XP() {
@@ -214,7 +215,7 @@ void TForm13::ZapiszClick() {
     if (!profileNameAccepted(profileName(), Jest_profil(), chosen == Group::NineX))
         return;
     const bool saved = saveProfile(
-        main_,
+        locations_,
         [this, chosen] {
             if (chosen == Group::NineX)
                 Dopisz_98();

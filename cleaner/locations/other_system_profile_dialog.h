@@ -9,8 +9,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TForm1;
 class TForm9;
+namespace zelvik {
+class LocationsController;
+}
 namespace ui {
 class DirectoryListBox;
 class DriveCombo;
@@ -23,7 +25,7 @@ class DriveCombo;
 class TForm13 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm13(TForm1& main, QWidget* parent = nullptr);
+    explicit TForm13(zelvik::LocationsController& locations, QWidget* parent = nullptr);
 
     // The new user profile dialog, closed when this one saves.
     void setNewUserDialog(TForm9* dialog) { newUser_ = dialog; }
@@ -64,6 +66,6 @@ private:
     std::string profileName() const;
     void markStep(QLabel* current);
 
-    TForm1& main_;
+    zelvik::LocationsController& locations_;
     TForm9* newUser_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "cleaner/locations/profile_dialogs.h"
 
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/profile_register.h"
-#include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -77,7 +77,8 @@ void appendProfileToList(const platform::DriveTable& drives, cleaner::SystemFami
                                     cleaner::profileLocations(layout, drive, name));
 }
 
-bool saveProfile(TForm1& main, const std::function<void()>& appendLocations,
+bool saveProfile(zelvik::LocationsController& locations,
+                 const std::function<void()>& appendLocations,
                  const std::function<void()>& registerName) {
     try {
         appendLocations();
@@ -91,9 +92,6 @@ bool saveProfile(TForm1& main, const std::function<void()>& appendLocations,
         // The lines are in the list file already: show the list as the file holds it.
         ui::showError(error);
     }
-    main.lista->clear();
-    main.lista2->clear();
-    ui::pumpMessages();
-    main.loadFamilyList();
+    locations.reloadFamilyList();
     return true;
 }

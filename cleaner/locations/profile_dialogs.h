@@ -10,7 +10,9 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TForm1;
+namespace zelvik {
+class LocationsController;
+}
 
 // What the new user profile dialog and the other system profile dialog share.
 
@@ -38,8 +40,9 @@ void appendProfileToList(const platform::DriveTable& drives, cleaner::SystemFami
                          cleaner::ProfileLayout layout, const std::string& drive,
                          const std::string& name);
 
-// Runs the variant, then registers the name, then reloads the main window's list from the file.
+// Runs the variant, then registers the name, then reloads the location list from the file.
 // A variant that fails is reported and nothing else happens (false): the name is not
 // registered, so the user can try again.
-bool saveProfile(TForm1& main, const std::function<void()>& appendLocations,
+bool saveProfile(zelvik::LocationsController& locations,
+                 const std::function<void()>& appendLocations,
                  const std::function<void()>& registerName);

@@ -1,9 +1,13 @@
 #include "cleaner/disk_scanner/mask_sets.h"
 #include "cleaner/disk_scanner/scanner_window.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/locations/location_items.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 #include "support/sandbox.h"
 #include "ui/application.h"
@@ -101,7 +105,7 @@ TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
         }
     };
     asHandler([&] { form.konf1Click(); });
-    asHandler([&] { form.zapisz_date(); });
+    asHandler([&] { windows->junk->zapisz_date(); });
     asHandler([&] { windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"))->Zapisz_maski(); });
     asHandler([&] { form.Zapisz_rozmiar(); });
     EXPECT_TRUE(obstacleStands());
@@ -142,7 +146,7 @@ TEST(UncreatableDataFiles, TheCleanerStartsAndShowsEachFileItCouldNotCreate) {
                                 [&](const QString& text) { return text.startsWith(start); }))
             << file << ": " << dialogs.shown.join(" | ").toStdString();
     }
-    EXPECT_EQ(windows->Form1->lista->count(), 6);
+    EXPECT_EQ(locationColumn(windows->Form1.get(), "lista")->count(), 6);
 }
 
 // A list-file line holding a NUL (C:\home\docs\<NUL><NUL>Temp\^*.*): cut at the NUL it would be
@@ -153,18 +157,18 @@ TEST_F(JunkWindowTest, ALocationLineWithANulIsShownButSearchesNothing) {
     Sandbox::writeFile(c / "tmp/c.tmp", "x");
     const std::string bytes("C:\\home\\docs\\\0\0Temp\\^*.*\r\nC:\\tmp\\^*.tmp\r\n", 41);
     Sandbox::writeFile(common::dataFile("lista_XP.dat"), bytes);
-    form->lista->clear();
-    form->lista2->clear();
-    form->loadFamilyList();
+    windows->locations->model().clear();
+    windows->locations->loadFamilyList();
 
-    ASSERT_EQ(form->lista->count(), 2);
-    EXPECT_EQ(form->lista->item(0)->text(), QString::fromUtf8("C:\\home\\docs\\␀␀Temp\\"));
-    EXPECT_FALSE(cleaner::isUsableLocationItem(form->lista->item(0)));
-    EXPECT_TRUE(cleaner::isUsableLocationItem(form->lista->item(1)));
+    ASSERT_EQ(locationColumn(form, "lista")->count(), 2);
+    EXPECT_EQ(locationColumn(form, "lista")->item(0)->text(),
+              QString::fromUtf8("C:\\home\\docs\\␀␀Temp\\"));
+    EXPECT_FALSE(cleaner::isUsableLocationItem(locationColumn(form, "lista")->item(0)));
+    EXPECT_TRUE(cleaner::isUsableLocationItem(locationColumn(form, "lista")->item(1)));
 
     form->CheckBox1->setChecked(true);
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().rowCount(), 1);
-    EXPECT_EQ(form->junkList().index(0, 1).data().toString(), "c.tmp");
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().rowCount(), 1);
+    EXPECT_EQ(windows->junk->junkList().index(0, 1).data().toString(), "c.tmp");
     EXPECT_EQ(Sandbox::readFile(common::dataFile("lista_XP.dat")), bytes);
 }

@@ -1,8 +1,8 @@
 #include "removal_fixture.h"
 
-#include "cleaner/junk/file_details.h"
+#include "cleaner/junk/junk_controller.h"
+#include "main_window_controls.h"
 #include "platform/date_format.h"
-#include "support/walked.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +28,7 @@ protected:
                      properties().lbl_otwarty->text()};
             properties().OK->click();
         });
-        form->wlasciwosci->trigger();
+        control<QAction>(form, "wlasciwosci")->trigger();
         QApplication::processEvents();
         return opened;
     }
@@ -43,7 +43,7 @@ TEST_F(FilePropertiesTest, ShowsTheSelectedFileAsTheDiskHasItNow) {
     fs::last_write_time(
         file, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(written)));
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     selectRow(0);
 
     ASSERT_TRUE(openProperties());
@@ -56,7 +56,7 @@ TEST_F(FilePropertiesTest, ShowsTheSelectedFileAsTheDiskHasItNow) {
 TEST_F(FilePropertiesTest, AFileGoneSinceTheSearchIsSaidToBeMissing) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     fs::remove(c / "temp/a.tmp");
     selectRow(0);
 
@@ -68,35 +68,7 @@ TEST_F(FilePropertiesTest, NothingOpensWithoutASelectedRowOrAnEmptyList) {
     EXPECT_FALSE(openProperties());
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
-    form->ListView1->selectionModel()->clearSelection();
+    windows->junk->Skaner_smieci();
+    junkView(form)->selectionModel()->clearSelection();
     EXPECT_FALSE(openProperties());
-}
-
-TEST(FileDetails, ShortNamesAndSizes) {
-    Sandbox sandbox;
-    const fs::path c = sandbox.addDrive('c');
-    const auto drives = platform::DriveTable::load();
-    Sandbox::writeFile(c / "d/a.tmp", "abc");
-    Sandbox::writeFile(c / "d/Long File Name.tmp", "");
-    Sandbox::writeFile(c / "d/LongFileNameTwo.tmp", "");
-
-    const auto files = walkedFiles(drives, "C:\\");
-    const auto plain = cleaner::readFileDetails(walkedFile(files, "C:\\d\\a.tmp"));
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->size, 3);
-    EXPECT_EQ(plain->dosName, "");
-    // Numbered against the other names of the directory.
-    const auto first = cleaner::readFileDetails(walkedFile(files, "C:\\d\\Long File Name.tmp"));
-    const auto second = cleaner::readFileDetails(walkedFile(files, "C:\\d\\LongFileNameTwo.tmp"));
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->dosName, "LONGFI~1.TMP");
-    EXPECT_EQ(second->dosName, "LONGFI~2.TMP");
-    platform::WalkedFile directory = walkedFile(files, "C:\\d\\a.tmp");
-    directory.directory = directory.directory->parent;
-    directory.name = "d";
-    EXPECT_FALSE(cleaner::readFileDetails(directory));
-
-    EXPECT_EQ(cleaner::sizeInThreeUnits(1536000), "1536000 B/ 1500 KB/1 MB");
-    EXPECT_EQ(cleaner::sizeInThreeUnits(1023), "1023 B/ 0 KB/0 MB");
 }

@@ -1,6 +1,8 @@
 #include "cleaner/locations/first_run.h"
 
 #include "cleaner/locations/first_run_dialog.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/profile_register.h"
 #include "cleaner/locations/system_detection.h"
 #include "cleaner/modes/admin_dialog.h"
@@ -9,6 +11,7 @@
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
 #include "first_run_fixture.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -167,11 +170,15 @@ TEST_P(FirstRunFamilies, WritesTheFamilysDefaultsAndTheRegister) {
 
     konfig->FormActivate();
 
-    ASSERT_EQ(form->lista->count(), static_cast<int>(c.count));
+    ASSERT_EQ(locationColumn(form, "lista")->count(), static_cast<int>(c.count));
     std::string last = c.lastDirectory;
     if (const auto at = last.find("{u}"); at != std::string::npos)
         last.replace(at, 3, user);
-    EXPECT_EQ(form->lista->item(form->lista->count() - 1)->text().toStdString(), last);
+    EXPECT_EQ(locationColumn(form, "lista")
+                  ->item(locationColumn(form, "lista")->count() - 1)
+                  ->text()
+                  .toStdString(),
+              last);
     // No Desktop folder in the sandbox: drive C.
     EXPECT_EQ(konfig->drive(), "C");
     const auto saved = cleaner::readLocationFile(sandbox.install() / c.listFile);
@@ -202,8 +209,8 @@ TEST_F(FirstRunTest, TheDesktopsDriveLetterPrefixesEveryLocation) {
     start(kWinXP);
     konfig->FormActivate();
     EXPECT_EQ(konfig->drive(), "D");
-    ASSERT_EQ(form->lista->count(), 10);
-    for (const std::string& directory : listed(form->lista))
+    ASSERT_EQ(locationColumn(form, "lista")->count(), 10);
+    for (const std::string& directory : listed(locationColumn(form, "lista")))
         EXPECT_EQ(directory.substr(0, 3), "D:\\") << directory;
 }
 
@@ -213,14 +220,14 @@ TEST_F(FirstRunTest, ADesktopOutsideEveryDriveFallsBackToDriveC) {
     start(kWinXP);
     konfig->FormActivate();
     EXPECT_EQ(konfig->drive(), "C");
-    EXPECT_EQ(listed(form->lista).front(), "C:\\Windows\\");
+    EXPECT_EQ(listed(locationColumn(form, "lista")).front(), "C:\\Windows\\");
 }
 
 TEST_F(FirstRunTest, Win9xWithProfilesFolderGetsElevenLocations) {
     start(kWin9x);
     fs::create_directories(driveC / "windows/profiles");
     konfig->FormActivate();
-    EXPECT_EQ(form->lista->count(), 11);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 11);
     EXPECT_EQ(cleaner::readLocationFile(sandbox.install() / "lista.dat").size(), 11u);
 }
 
@@ -228,7 +235,9 @@ TEST_F(FirstRunTest, NtAdministratorMarkerGoesIntoProfDatAsItIs) {
     start(kWinNT);
     form->usr->setText(QString::fromUtf8(cleaner::kAdministratorMarker));
     konfig->FormActivate();
-    EXPECT_EQ(listed(form->lista)[5].rfind("C:\\Documents and Settings\\Administrator\\", 0), 0u);
+    EXPECT_EQ(listed(locationColumn(form, "lista"))[5].rfind(
+                  "C:\\Documents and Settings\\Administrator\\", 0),
+              0u);
     EXPECT_EQ(cleaner::readProfileRegister(),
               std::vector<std::string>{cleaner::kAdministratorMarker});
 }
@@ -265,13 +274,12 @@ TEST_F(FirstRunTest, ProfileFoldersGetTheirAttributesReset) {
 
 TEST_F(FirstRunTest, Windows31IsRefusedAndNothingIsWritten) {
     start(kWin31);
-    form->lista->addItem("C:\\x\\");
-    form->lista2->addItem("*.*");
+    windows->locations->model().append({{"C:\\x\\", "*.*"}});
     konfig->FormActivate();
     EXPECT_EQ(dialogs.shown, QStringList{"Nie można utworzyć osobistego profilu. Nieznana lub "
                                          "zbyt stara wersja Windows 3.1/3.11"});
-    EXPECT_EQ(form->lista->count(), 0);
-    EXPECT_EQ(form->lista2->count(), 0);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
+    EXPECT_EQ(locationColumn(form, "lista2")->count(), 0);
     EXPECT_FALSE(fs::exists(sandbox.install() / "prof.dat"));
     for (const char* list : {"lista.dat", "lista_XP.dat", "lista_NT.dat"})
         EXPECT_FALSE(fs::exists(sandbox.install() / list)) << list;
@@ -289,7 +297,7 @@ TEST_F(FirstRunTest, Win9xWithoutAUserWarnsAndLeavesTheFilesAlone) {
     EXPECT_TRUE(dialogs.shown[0].startsWith(
         "Nie nie można ustawić Twojego profilu. Ponieważ nie masz ustawionego profilu "
         "użytkownika w systemie.\r\nWejdź do Panelu sterowania"));
-    EXPECT_EQ(form->lista->count(), 0);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
     EXPECT_EQ(file("lista.dat"), before);
     EXPECT_FALSE(fs::exists(sandbox.install() / "prof.dat"));
 }

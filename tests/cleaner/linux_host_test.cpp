@@ -1,11 +1,15 @@
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/linux_host.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "first_run_fixture.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 #include "ui/directory_list_box.h"
 
@@ -158,22 +162,22 @@ TEST_F(LinuxHostTest, FirstRunWritesTheLinuxTableAndTheSearchFindsRealJunk) {
     const auto expected = table("C:\\home\\jan", true, false);
     EXPECT_EQ(cleaner::readLocationFile(common::dataFile("lista_XP.dat")), expected);
     EXPECT_EQ(file("prof.dat"), form->usr->text().toStdString() + "\r\n");
-    EXPECT_EQ(form->lista->count(), static_cast<int>(expected.size()));
+    EXPECT_EQ(locationColumn(form, "lista")->count(), static_cast<int>(expected.size()));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join("|").toStdString();
     EXPECT_TRUE(form->lbl_so->text().startsWith("Twój system operacyjny: [Linux] "));
 
     form->CheckBox1->setChecked(true);
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     QStringList found;
-    for (int row = 0; row < form->junkList().rowCount(); ++row)
-        found << form->junkList().index(row, 1).data().toString();
+    for (int row = 0; row < windows->junk->junkList().rowCount(); ++row)
+        found << windows->junk->junkList().index(row, 1).data().toString();
     found.sort();
     EXPECT_EQ(found, (QStringList{".xsession-errors.old", "0a1b.png"}));
 }
 
 TEST_F(LinuxHostTest, TheProfileButtonWritesTheLinuxTable) {
     start();
-    form->profilClick();
+    windows->locations->profilClick();
     EXPECT_EQ(dialogs.shown,
               QStringList{"Profil użytkownika dla systemu: Linux został utworzony i zapisany"});
     EXPECT_EQ(cleaner::readLocationFile(common::dataFile("lista_XP.dat")),
@@ -212,5 +216,5 @@ TEST_F(LinuxHostTest, TheNewUserDialogOffersTheHomes) {
         expected.push_back(row);
     EXPECT_EQ(cleaner::readLocationFile(common::dataFile("lista_XP.dat")), expected);
     EXPECT_EQ(file("prof.dat"), "jan\r\nola\r\n");
-    EXPECT_EQ(form->lista->count(), static_cast<int>(expected.size()));
+    EXPECT_EQ(locationColumn(form, "lista")->count(), static_cast<int>(expected.size()));
 }

@@ -1,7 +1,10 @@
 #include "cleaner/locations/folder_chooser.h"
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
+#include "support/controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/shell_folder_tree.h"
@@ -28,6 +31,15 @@ protected:
         windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
+        editor = windows->locations;
+        const auto* settings = control<QWidget>(form, "ustawienia2");
+        lista = control<QListWidget>(settings, "lista");
+        lista2 = control<QListWidget>(settings, "lista2");
+        katalog = control<QLineEdit>(settings, "katalog");
+        wybrany_maska = control<QLineEdit>(settings, "wybrany_maska");
+        maska = control<QComboBox>(settings, "maska");
+        Zastosuj = control<QPushButton>(settings, "Zastosuj");
+        usun_zaznaczony = control<QAction>(settings, "usun_zaznaczony");
     }
 
     // Picks the path in the folder chooser that DodajClick opens, then OK.
@@ -41,7 +53,7 @@ protected:
             chooser->katalogiClick();
             chooser->OKClick();
         });
-        form->DodajClick();
+        editor->DodajClick();
     }
     QStringList texts(const QListWidget* list) const {
         QStringList result;
@@ -56,58 +68,65 @@ protected:
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
     TForm1* form = nullptr;
+    zelvik::LocationsController* editor = nullptr;
+    QListWidget* lista = nullptr;
+    QListWidget* lista2 = nullptr;
+    QLineEdit* katalog = nullptr;
+    QLineEdit* wybrany_maska = nullptr;
+    QComboBox* maska = nullptr;
+    QPushButton* Zastosuj = nullptr;
+    QAction* usun_zaznaczony = nullptr;
 };
 
 TEST_F(LocationEditorTest, AddsPickedDirectoriesWithTheirMasksAndSavesAtOnce) {
-    EXPECT_FALSE(form->Zastosuj->isEnabled());
-    EXPECT_EQ(form->maska->count(), 47);
-    EXPECT_EQ(form->wybrany_maska->text(), "*.*");
+    EXPECT_FALSE(Zastosuj->isEnabled());
+    EXPECT_EQ(maska->count(), 47);
+    EXPECT_EQ(wybrany_maska->text(), "*.*");
 
     addThroughChooser("C:\\Temp");
-    EXPECT_EQ(form->katalog->text(), "C:\\Temp");
-    ASSERT_TRUE(form->Zastosuj->isEnabled());
-    form->ZastosujClick();
-    EXPECT_FALSE(form->Zastosuj->isEnabled());
-    EXPECT_EQ(form->maska->currentText(), "*.*"); // no mask chosen: the box shows "*.*"
+    EXPECT_EQ(katalog->text(), "C:\\Temp");
+    ASSERT_TRUE(Zastosuj->isEnabled());
+    editor->ZastosujClick();
+    EXPECT_FALSE(Zastosuj->isEnabled());
+    EXPECT_EQ(maska->currentText(), "*.*"); // no mask chosen: the box shows "*.*"
 
     // The same pick again does not enable the button; a drive root is taken as it is.
     addThroughChooser("C:\\Temp");
-    EXPECT_FALSE(form->Zastosuj->isEnabled());
+    EXPECT_FALSE(Zastosuj->isEnabled());
     addThroughChooser("C:\\");
-    EXPECT_TRUE(form->Zastosuj->isEnabled());
-    form->maska->setCurrentIndex(1);
-    emit form->maska->activated(1); // the user chooses "*.TMP"
-    EXPECT_EQ(form->wybrany_maska->text(), "*.TMP");
-    form->ZastosujClick();
+    EXPECT_TRUE(Zastosuj->isEnabled());
+    maska->setCurrentIndex(1);
+    emit maska->activated(1); // the user chooses "*.TMP"
+    EXPECT_EQ(wybrany_maska->text(), "*.TMP");
+    editor->ZastosujClick();
     // The mask is taken as typed, even empty.
-    form->katalog->setText("C:\\Cache");
-    form->wybrany_maska->setText("");
-    form->ZastosujClick();
+    katalog->setText("C:\\Cache");
+    wybrany_maska->setText("");
+    editor->ZastosujClick();
 
-    EXPECT_EQ(texts(form->lista),
-              (QStringList{"C:\\Windows\\", "C:\\Temp\\", "C:\\", "C:\\Cache\\"}));
-    EXPECT_EQ(texts(form->lista2), (QStringList{"*.LOG", "*.*", "*.TMP", ""}));
+    EXPECT_EQ(texts(lista), (QStringList{"C:\\Windows\\", "C:\\Temp\\", "C:\\", "C:\\Cache\\"}));
+    EXPECT_EQ(texts(lista2), (QStringList{"*.LOG", "*.*", "*.TMP", ""}));
     EXPECT_EQ(listFile(),
               "C:\\Windows\\^*.LOG\r\nC:\\Temp\\^*.*\r\nC:\\^*.TMP\r\nC:\\Cache\\^\r\n");
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(LocationEditorTest, AddingWithoutAPickOnlyWarns) {
-    form->Zastosuj->setEnabled(true);
-    form->ZastosujClick();
+    Zastosuj->setEnabled(true);
+    editor->ZastosujClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("Nie wybrano żadnego katalogu na dysku.\nWybierz"));
-    EXPECT_TRUE(form->Zastosuj->isEnabled());
-    EXPECT_EQ(form->lista->count(), 1);
+    EXPECT_TRUE(Zastosuj->isEnabled());
+    EXPECT_EQ(lista->count(), 1);
 }
 
 TEST_F(LocationEditorTest, ADirectoryTheListFileCannotHoldIsNotAdded) {
     fs::create_directories(c / "A^B");
     addThroughChooser("C:\\A^B");
-    form->ZastosujClick();
+    editor->ZastosujClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("Nie można dodać katalogu: C:\\A^B\\"));
-    EXPECT_EQ(form->lista->count(), 1);
+    EXPECT_EQ(lista->count(), 1);
     EXPECT_EQ(listFile(), "C:\\Windows\\^*.LOG\r\n");
 }
 
@@ -122,19 +141,19 @@ TEST_F(LocationEditorTest, ADirectoryWithALineBreakIsNotAdded) {
     for (const auto& [picked, shown] : cases) {
         SCOPED_TRACE(picked);
         dialogs.shown.clear();
-        form->katalog->setText(QString::fromUtf8(picked));
-        ASSERT_EQ(form->katalog->text(), QString::fromUtf8(picked));
-        form->ZastosujClick();
+        katalog->setText(QString::fromUtf8(picked));
+        ASSERT_EQ(katalog->text(), QString::fromUtf8(picked));
+        editor->ZastosujClick();
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_TRUE(dialogs.shown[0].startsWith(QString::fromUtf8(shown)))
             << dialogs.shown[0].toStdString();
-        EXPECT_EQ(form->lista->count(), 1);
+        EXPECT_EQ(lista->count(), 1);
         EXPECT_EQ(listFile(), "C:\\Windows\\^*.LOG\r\n");
     }
 }
 
 TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
-    form->katalog->setText("C:\\Cache");
+    katalog->setText("C:\\Cache");
     QTimer::singleShot(0, [] {
         auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(chooser);
@@ -142,49 +161,49 @@ TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
         chooser->katalogiClick();
         chooser->AnulujClick();
     });
-    form->DodajClick();
-    EXPECT_EQ(form->katalog->text(), "C:\\Cache");
+    editor->DodajClick();
+    EXPECT_EQ(katalog->text(), "C:\\Cache");
 }
 
 TEST_F(LocationEditorTest, BothListsSelectAndLoseTheSameRow) {
-    form->katalog->setText("C:\\Cache");
-    form->ZastosujClick();
-    EXPECT_FALSE(form->usun_zaznaczony->isEnabled());
-    form->lista2->setCurrentRow(1);
-    EXPECT_EQ(form->lista->currentRow(), 1);
-    EXPECT_TRUE(form->usun_zaznaczony->isEnabled());
-    form->lista->setCurrentRow(0);
-    EXPECT_EQ(form->lista2->currentRow(), 0);
+    katalog->setText("C:\\Cache");
+    editor->ZastosujClick();
+    EXPECT_FALSE(usun_zaznaczony->isEnabled());
+    lista2->setCurrentRow(1);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_TRUE(usun_zaznaczony->isEnabled());
+    lista->setCurrentRow(0);
+    EXPECT_EQ(lista2->currentRow(), 0);
 
-    form->usun_zaznaczonyClick();
-    EXPECT_EQ(texts(form->lista), (QStringList{"C:\\Cache\\"}));
-    EXPECT_EQ(texts(form->lista2), (QStringList{"*.*"}));
+    editor->usun_zaznaczonyClick();
+    EXPECT_EQ(texts(lista), (QStringList{"C:\\Cache\\"}));
+    EXPECT_EQ(texts(lista2), (QStringList{"*.*"}));
     EXPECT_EQ(listFile(), "C:\\Cache\\^*.*\r\n");
-    EXPECT_TRUE(form->usun_zaznaczony->isEnabled());
+    EXPECT_TRUE(usun_zaznaczony->isEnabled());
 
     // Nothing selected: only the unchanged list is saved.
     fs::remove(common::dataFile("lista_XP.dat"));
-    form->usun_zaznaczonyClick();
-    EXPECT_EQ(form->lista->count(), 1);
+    editor->usun_zaznaczonyClick();
+    EXPECT_EQ(lista->count(), 1);
     EXPECT_EQ(listFile(), "C:\\Cache\\^*.*\r\n");
 }
 
 TEST_F(LocationEditorTest, OpeningNeedsASelectedDirectory) {
-    form->pop_profilClick();
+    editor->pop_profilClick();
     EXPECT_EQ(dialogs.shown, (QStringList{"Nie zaznaczono żadnego katalogu do otwarcia"}));
 }
 
 TEST_F(LocationEditorTest, RemovingAllAsksFirst) {
     dialogs.nextAnswer = ui::Answer::No;
-    form->usun_wszystkieClick();
+    editor->usun_wszystkieClick();
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(fs::exists(common::dataFile("prof.dat")));
-    EXPECT_EQ(form->lista->count(), 1);
+    EXPECT_EQ(lista->count(), 1);
 }
 
 TEST_F(LocationEditorTest, RemovingAllForgetsTheProfilesAndEndsTheProgram) {
     dialogs.nextAnswer = ui::Answer::Yes;
-    QTimer::singleShot(0, form, [this] { form->usun_profile->trigger(); });
+    QTimer::singleShot(0, form, [this] { control<QAction>(form, "usun_profile")->trigger(); });
     // A safety net: the test must not hang if the program does not end.
     QTimer::singleShot(5000, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
@@ -193,11 +212,11 @@ TEST_F(LocationEditorTest, RemovingAllForgetsTheProfilesAndEndsTheProgram) {
                            "śmieci, włącznie z wszystkimi zapisanymi profilami?"}));
     EXPECT_FALSE(fs::exists(common::dataFile("prof.dat")));
     EXPECT_FALSE(fs::exists(common::dataFile("lista_XP.dat")));
-    EXPECT_EQ(form->lista->count(), 0);
-    EXPECT_EQ(form->lista2->count(), 0);
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_EQ(lista2->count(), 0);
 
     // The next start begins again from the defaults.
     windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
     windows->Form1->FormShow();
-    EXPECT_EQ(windows->Form1->lista->count(), 6);
+    EXPECT_EQ(windows->locations->model().count(), 6);
 }

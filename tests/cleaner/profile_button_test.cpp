@@ -1,8 +1,11 @@
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/profile_register.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "first_run_fixture.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 
 #include <QLineEdit>
@@ -25,8 +28,8 @@ protected:
     }
     std::vector<std::string> directories() const {
         std::vector<std::string> items;
-        for (int i = 0; i < form->lista->count(); ++i)
-            items.push_back(form->lista->item(i)->text().toStdString());
+        for (int i = 0; i < locationColumn(form, "lista")->count(); ++i)
+            items.push_back(locationColumn(form, "lista")->item(i)->text().toStdString());
         return items;
     }
 
@@ -40,10 +43,10 @@ protected:
 TEST_F(ProfileButtonTest, AnExistingRegisterOnlyGetsItsMessage) {
     start(kWinXP);
     Sandbox::writeFile(common::dataFile("prof.dat"), "jan\r\nbasia\r\n");
-    const int before = form->lista->count();
-    form->profil->click();
+    const int before = locationColumn(form, "lista")->count();
+    control<QPushButton>(control<QWidget>(form, "ustawienia2"), "profil")->click();
     EXPECT_EQ(dialogs.shown, QStringList{"Twój profil zalogowanego użytkownika jest już zapisany"});
-    EXPECT_EQ(form->lista->count(), before);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), before);
     EXPECT_EQ(cleaner::readProfileRegister(), (std::vector<std::string>{"jan", "basia"}));
     EXPECT_EQ(form->pages->currentIndex(), TForm1::ustawienia2);
 }
@@ -69,10 +72,10 @@ TEST_P(ProfileButtonFamilies, WritesTheDefaultsOnDriveCAndTellsTheOutcome) {
     if (c.profilesFolder)
         fs::create_directories(driveC / "Windows/Profiles");
 
-    form->profilClick();
+    windows->locations->profilClick();
 
     EXPECT_EQ(dialogs.shown, QStringList{QString::fromUtf8(c.message)});
-    ASSERT_EQ(form->lista->count(), c.count);
+    ASSERT_EQ(locationColumn(form, "lista")->count(), c.count);
     for (const std::string& directory : directories())
         EXPECT_EQ(directory.substr(0, 3), "C:\\") << directory;
     EXPECT_EQ(cleaner::readLocationFile(sandbox.install() / c.listFile).size(),
@@ -100,34 +103,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProfileButtonTest, Windows31IsRefusedWithEmptyLists) {
     start(kWin31);
-    form->lista->addItem("C:\\x\\");
-    form->lista2->addItem("*.*");
-    form->profilClick();
+    windows->locations->model().append({{"C:\\x\\", "*.*"}});
+    windows->locations->profilClick();
     EXPECT_EQ(dialogs.shown, QStringList{"Nie można utworzyć osobistego profilu. Nieznana lub "
                                          "zbyt stara wersja Windows 3.1/3.11"});
-    EXPECT_EQ(form->lista->count(), 0);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
     EXPECT_FALSE(fs::exists(common::dataFile("prof.dat")));
 }
 
 TEST_F(ProfileButtonTest, AfterAStoppedFirstRunTheButtonBuildsTheProfile) {
     start(kWin9x);
     form->usr->clear();
-    form->profilClick();
+    windows->locations->profilClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("Nie nie można ustawić Twojego profilu."));
     EXPECT_FALSE(fs::exists(common::dataFile("prof.dat")));
 
     form->usr->setText("ala");
-    form->profilClick();
+    windows->locations->profilClick();
     EXPECT_EQ(cleaner::readProfileRegister(), std::vector<std::string>{"ala"});
-    EXPECT_EQ(form->lista->count(), 8);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 8);
 }
 
 TEST_F(ProfileButtonTest, AFailedWriteIsReportedAndNothingIsRegistered) {
     start(kWinXP);
     fs::remove(common::dataFile("lista_XP.dat"));
     fs::create_directories(common::dataFile("lista_XP.dat"));
-    form->profilClick();
+    windows->locations->profilClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].contains("lista_XP.dat")) << dialogs.shown[0].toStdString();
     EXPECT_FALSE(fs::exists(common::dataFile("prof.dat")));

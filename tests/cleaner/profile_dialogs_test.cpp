@@ -1,8 +1,11 @@
+#include "cleaner/locations/location_model.h"
+#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/new_profile_dialog.h"
 #include "cleaner/locations/other_system_profile_dialog.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
+#include "main_window_controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/directory_list_box.h"
@@ -82,9 +85,9 @@ TEST_F(ProfileDialogTest, NewUserOfXpIsAppendedRegisteredAndShown) {
                                         user + "\\Ustawienia lokalne\\Temp\\^*.*\r\n" + user +
                                         "\\Cookies\\^*.*\r\n" + user + "\\Ulubione\\^*.*\r\n");
     EXPECT_EQ(file("prof.dat"), "jan\r\nAla\r\n");
-    EXPECT_EQ(form->lista->count(), 6);
-    EXPECT_EQ(form->lista2->count(), 6);
-    EXPECT_EQ(form->lista->item(5)->text().toStdString(), user + "\\Ulubione\\");
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 6);
+    EXPECT_EQ(locationColumn(form, "lista2")->count(), 6);
+    EXPECT_EQ(locationColumn(form, "lista")->item(5)->text().toStdString(), user + "\\Ulubione\\");
     EXPECT_EQ(form9->profil->text(), ""); // emptied on closing
 }
 
@@ -180,7 +183,7 @@ TEST_F(ProfileDialogTest, NewUserOf9xWithoutAListFileIsOnlyRegistered) {
     form9->ZapiszClick();
     EXPECT_EQ(file("prof.dat"), "jan\r\newa\r\n");
     // The reload finds no list file and starts again from the defaults.
-    EXPECT_EQ(form->lista->count(), 7);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 7);
 }
 
 TEST_F(ProfileDialogTest, AProfileNameTheListCannotHoldWritesNothing) {
@@ -256,7 +259,7 @@ TEST_F(OtherSystemTest, A98OnDriveDIsAppendedToTheRunningSystemsList) {
                                     "D:\\WINDOWS\\^*.TMP\r\n"
                                     "D:\\Windows\\Temp\\^*.*\r\n");
     EXPECT_EQ(file("prof.dat"), "jan\r\nOla\r\n");
-    EXPECT_EQ(form->lista->count(), 8);
+    EXPECT_EQ(locationColumn(form, "lista")->count(), 8);
     EXPECT_EQ(form13->result(), QDialog::Accepted);
 }
 

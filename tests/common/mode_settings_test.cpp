@@ -117,13 +117,18 @@ TEST_F(ModeSettings, WithoutXdgConfigHomeTheEntryLivesBelowHome) {
 }
 
 // Installation directories whose names need quoting or escaping in Exec.
-class AutostartEntryPaths : public testing::TestWithParam<const char*> {
+struct PathCase {
+    const char* name; // the test's name in ctest
+    const char* folder;
+};
+
+class AutostartEntryPaths : public testing::TestWithParam<PathCase> {
 protected:
     Sandbox sandbox;
 };
 
 TEST_P(AutostartEntryPaths, IsAValidEntryWhoseExecGivesBackThePath) {
-    const fs::path launcher = fs::path("/opt") / GetParam() / "Brudex";
+    const fs::path launcher = fs::path("/opt") / GetParam().folder / "Brudex";
     const std::string text = common::autostartEntryText(launcher);
     EXPECT_EQ(execArguments(keyOf(text, "Exec")), std::vector<std::string>{launcher.string()});
 
@@ -135,10 +140,14 @@ TEST_P(AutostartEntryPaths, IsAValidEntryWhoseExecGivesBackThePath) {
     EXPECT_EQ(*verdict, "") << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, AutostartEntryPaths,
-                         testing::Values("brudex", "Program Files/Brudex 2.6", "a\"quote",
-                                         "cost$HOME", "back`tick`", "back\\slash", "100%",
-                                         "Zażółć gęślą", "semi;colon & (paren)"));
+INSTANTIATE_TEST_SUITE_P(
+    Names, AutostartEntryPaths,
+    testing::Values(PathCase{"Plain", "brudex"}, PathCase{"Spaces", "Program Files/Brudex 2.6"},
+                    PathCase{"DoubleQuote", "a\"quote"}, PathCase{"Dollar", "cost$HOME"},
+                    PathCase{"Backticks", "back`tick`"}, PathCase{"Backslash", "back\\slash"},
+                    PathCase{"Percent", "100%"}, PathCase{"PolishLetters", "Zażółć gęślą"},
+                    PathCase{"ShellPunctuation", "semi;colon & (paren)"}),
+    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ModeSettings, AnExistingEntryIsNeverRewritten) {
     const std::string foreign =
@@ -152,6 +161,7 @@ TEST_F(ModeSettings, AnExistingEntryIsNeverRewritten) {
 }
 
 struct ModeCase {
+    const char* name; // the test's name in ctest
     bool runEntry;
     bool reminder;
     Mode mode;
@@ -170,11 +180,13 @@ TEST_P(ModeQuery, DerivesTheModeFromTheEntryAndMiesDat) {
     EXPECT_EQ(common::Tryb_pracy(), GetParam().mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ModeQuery,
-                         testing::Values(ModeCase{false, false, Mode::Reczny},
-                                         ModeCase{false, true, Mode::Reczny},
-                                         ModeCase{true, false, Mode::Przy_starcie},
-                                         ModeCase{true, true, Mode::Miesieczny}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModeQuery,
+    testing::Values(ModeCase{"NothingIsManual", false, false, Mode::Reczny},
+                    ModeCase{"MiesDatAloneIsManual", false, true, Mode::Reczny},
+                    ModeCase{"EntryAloneIsAtStart", true, false, Mode::Przy_starcie},
+                    ModeCase{"EntryAndMiesDatAreMonthly", true, true, Mode::Miesieczny}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ModeSettings, AnAutostartFolderThatCannotBeCreatedMeansManualModeAndAFailedWrite) {
     common::writeReminderMonth(3);
@@ -256,6 +268,7 @@ TEST_F(ModeSettings, FastDatHoldsTheFiveOptions) {
 }
 
 struct FastCase {
+    const char* name; // the test's name in ctest
     const char* bytes;
     std::array<std::optional<long>, 5> values;
 };
@@ -279,13 +292,16 @@ TEST_P(FastDatInput, ReadsWhatIsANumberAndLeavesTheFileAlone) {
 constexpr std::nullopt_t none = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Cases, FastDatInput,
-    testing::Values(FastCase{"", {none, none, none, none, none}},
-                    FastCase{"1\r\n0\r\n", {1, 0, none, none, none}},
-                    FastCase{"1\n\n1\n1\n3\n", {1, none, 1, 1, 3}},
-                    FastCase{"tak\r\n1x\r\n 1 \r\n-1\r\n99999999999999999999999\r\n",
+    testing::Values(FastCase{"EmptyFile", "", {none, none, none, none, none}},
+                    FastCase{"ShortFile", "1\r\n0\r\n", {1, 0, none, none, none}},
+                    FastCase{"LineFeedsAndAnEmptyLine", "1\n\n1\n1\n3\n", {1, none, 1, 1, 3}},
+                    FastCase{"WordsSpacesSignsAndOverflow",
+                             "tak\r\n1x\r\n 1 \r\n-1\r\n99999999999999999999999\r\n",
                              {none, none, 1, -1, none}},
-                    FastCase{"1\r\n1\r\n1\r\n1\r\n2\r\nextra\r\n", {1, 1, 1, 1, 2}},
-                    FastCase{"\xff\xfe\r\n", {none, none, none, none, none}}));
+                    FastCase{
+                        "ExtraLinesIgnored", "1\r\n1\r\n1\r\n1\r\n2\r\nextra\r\n", {1, 1, 1, 1, 2}},
+                    FastCase{"BytesThatAreNoText", "\xff\xfe\r\n", {none, none, none, none, none}}),
+    [](const testing::TestParamInfo<FastCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ModeSettings, AFailedWriteLeavesTheFolderInItsPlaceAndReportsTheSystemError) {
     fs::create_directories(sandbox.install() / "fast.dat");

@@ -62,3 +62,63 @@ TEST(ShortName, NumbersPastNineShortenTheBase) {
     EXPECT_EQ(shortName(siblings[9], siblings), "DOCUM~10.TXT");
     EXPECT_EQ(shortName(siblings[11], siblings), "DOCUM~12.TXT");
 }
+
+namespace {
+
+struct OrderCase {
+    const char* name; // the test's name in ctest
+    std::vector<platform::BornName> names;
+    std::vector<const char*> aliases; // of names, in the same order
+};
+
+class AliasOrder : public testing::TestWithParam<OrderCase> {};
+
+} // namespace
+
+TEST_P(AliasOrder, NumbersTheAliasesAsWindowsGaveThem) {
+    const auto ordered = platform::aliasOrder(GetParam().names);
+    for (std::size_t i = 0; i < GetParam().names.size(); ++i) {
+        const std::string& name = GetParam().names[i].name;
+        EXPECT_EQ(shortName(name, ordered), GetParam().aliases[i]) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AliasOrder,
+    testing::Values(
+        // Each name got its alias when it was created.
+        OrderCase{"CreationOrder",
+                  {{"Long name b.txt", 100}, {"long name a.txt", 200}},
+                  {"LONGNA~1.TXT", "LONGNA~2.TXT"}},
+        OrderCase{"CreationOrderAgainstTheAlphabet",
+                  {{"long name a.txt", 200}, {"Long name b.txt", 100}},
+                  {"LONGNA~2.TXT", "LONGNA~1.TXT"}},
+        // Created at the same moment: the order of an NTFS listing, letter case ignored.
+        OrderCase{"SameMomentByNameIgnoringCase",
+                  {{"Long name b.txt", 100}, {"long name a.txt", 100}},
+                  {"LONGNA~2.TXT", "LONGNA~1.TXT"}},
+        OrderCase{"SameNameUpperCaseFirst",
+                  {{"long name a.txt", 100}, {"LONG NAME A.txt", 100}},
+                  {"LONGNA~2.TXT", "LONGNA~1.TXT"}},
+        // No creation times kept (or not for every name): the listing order for all.
+        OrderCase{"NoCreationTimesByName",
+                  {{"Long name b.txt", std::nullopt}, {"long name a.txt", std::nullopt}},
+                  {"LONGNA~2.TXT", "LONGNA~1.TXT"}},
+        OrderCase{"OneCreationTimeMissingByName",
+                  {{"Long name b.txt", 100}, {"long name a.txt", std::nullopt}},
+                  {"LONGNA~2.TXT", "LONGNA~1.TXT"}},
+        // Valid 8.3 names and other stems take no number.
+        OrderCase{"OnlyCollidingNamesCount",
+                  {{"Long name b.txt", 300},
+                   {"readme.txt", 100},
+                   {"Other file.txt", 50},
+                   {"Long name b.doc", 10}},
+                  {"LONGNA~1.TXT", "", "OTHERF~1.TXT", "LONGNA~1.DOC"}}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+TEST(ShortName, ADirectoryOfManySimilarNamesIsNumberedInOnePass) {
+    std::vector<std::string> siblings;
+    for (int i = 0; i < 20000; ++i)
+        siblings.push_back("cache entry " + std::to_string(i) + ".tmp");
+    EXPECT_EQ(shortName(siblings.back(), siblings), "CA~20000.TMP");
+}

@@ -18,12 +18,6 @@
 
 namespace fs = std::filesystem;
 
-TEST(VirusFileDetails, SizeInThreeUnits) {
-    EXPECT_EQ(virkil::sizeText(1536), "1536 B/ 1 KB/0 MB");
-    EXPECT_EQ(virkil::sizeText(3 * 1024 * 1024), "3145728 B/ 3072 KB/3 MB");
-    EXPECT_EQ(virkil::sizeText(0), "0 B/ 0 KB/0 MB");
-}
-
 TEST(VirusFileDetails, TypeByTheLastThreeCharacters) {
     EXPECT_EQ(virkil::fileTypeText("C:\\a\\x.exe"), "Plik wykonywalny");
     EXPECT_EQ(virkil::fileTypeText("C:\\a\\x.EXE"), "Plik wykonywalny");
