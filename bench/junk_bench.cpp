@@ -2,6 +2,7 @@
 #include "bench/bench_support_qt.h"
 #include "bench/bench_world.h"
 #include "bench/benchmarks.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/junk_search.h"
 #include "cleaner/locations/location_model.h"
@@ -93,10 +94,10 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk);
 
     auto search = [&] {
-        form.Skaner_smieci();
-        check(form.junkList().size() == junk, "the search listed " +
-                                                  std::to_string(form.junkList().size()) +
-                                                  " files, find " + std::to_string(junk));
+        windows.junk->Skaner_smieci();
+        check(windows.junk->junkList().size() == junk,
+              "the search listed " + std::to_string(windows.junk->junkList().size()) +
+                  " files, find " + std::to_string(junk));
         check(form.statusPanel(1) == found,
               "status after the search: " + form.statusPanel(1).toStdString());
     };
@@ -105,7 +106,7 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     Samples searchTimes, findTimes, walkTimes;
     std::size_t heapGrowth = 0;
     for (int run = 0; run < runs; ++run) {
-        form.junkList().clear();
+        windows.junk->junkList().clear();
         const std::size_t heapBefore = heapInUse();
         auto start = Clock::now();
         search();
@@ -141,7 +142,8 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         {"junk list memory beyond path text", size, "-", text, "-", "<= 150 B/row", perRow <= 150});
 
     const StopResult stop = stopMidWalk(
-        searchTimes.median() / 3, [&] { form.Skaner_smieci(); }, [&] { form.SpeedButton1Click(); });
+        searchTimes.median() / 3, [&] { windows.junk->Skaner_smieci(); },
+        [&] { form.SpeedButton1Click(); });
     addStopRows(table, "junk search", size, stop);
 
     // Removal: either side meets the whole tree; the files it deleted are put back after it.
@@ -149,9 +151,9 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     for (int run = 0; run < runs; ++run) {
         search();
         auto start = Clock::now();
-        form.Usun_smietnik();
+        windows.junk->Usun_smietnik();
         removeTimes.values.push_back(secondsSince(start));
-        check(form.ListView2->topLevelItemCount() == 0, "the removal failed on some files");
+        check(windows.junk->failureCount() == 0, "the removal failed on some files");
         check(countFiles(tree) == kept, "the removal left another number of files");
 
         restoreCounted(tree, size, junkName, isJunk);

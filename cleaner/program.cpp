@@ -3,6 +3,7 @@
 #include "cleaner/disk_scanner/disk_scanner_controller.h"
 #include "cleaner/junk/directory_filter.h"
 #include "cleaner/junk/file_properties.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/report_window.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/location_model.h"
@@ -24,9 +25,10 @@ Program::Program(platform::DriveTable drives) {
     Form1 = std::make_unique<TForm1>(std::move(drives));
     Form1->setWindows(this);
     locations = new LocationsController(*Form1);
-    Form2 = std::make_unique<TForm2>(*Form1, locations->model());
+    junk = new JunkController(*Form1, locations->model());
+    Form2 = std::make_unique<TForm2>(*junk, locations->model());
     Form3 = std::make_unique<TForm3>();
-    Raport = std::make_unique<TRaport>(*Form1);
+    Raport = std::make_unique<TRaport>(*junk);
     // What the tool windows read of the main window when they need it.
     const cleaner::UserFactsSource facts = [form1 = Form1.get(), list = &locations->model()] {
         return cleaner::UserFacts{form1->family(), form1->userName().toStdString(),
@@ -38,14 +40,16 @@ Program::Program(platform::DriveTable drives) {
     Form5->setPageDialog(Form6.get());
     diskScanner = new DiskScannerController(*Form1);
     Form9 = std::make_unique<TForm9>(*locations);
-    wlasciwosci_forma = std::make_unique<Twlasciwosci_forma>(*Form1);
+    wlasciwosci_forma = std::make_unique<Twlasciwosci_forma>(*junk);
+    junk->setWindows(Raport.get(), wlasciwosci_forma.get(), Form2.get());
     Dynamik = std::make_unique<TDynamik>(Form1->drives(), facts);
     modes = new ModesController(*Form1);
     Form13 = std::make_unique<TForm13>(*locations);
     Form9->setOtherSystemDialog(Form13.get());
     Form13->setNewUserDialog(Form9.get());
     locations->setProfileDialogs(Form9.get(), Form13.get());
-    automaticRun = new AutomaticRunController(*Form1);
+    automaticRun = new AutomaticRunController(*Form1, *junk);
+    junk->setReportSuppressed([this] { return automaticRun->window().isVisible(); });
     Konfig = std::make_unique<TKonfig>(*locations, &modes->dialog());
 }
 

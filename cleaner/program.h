@@ -22,6 +22,7 @@ namespace zelvik {
 
 class AutomaticRunController;
 class DiskScannerController;
+class JunkController;
 class LocationsController;
 class ModesController;
 
@@ -46,6 +47,7 @@ struct Program {
 
     // Features, owned by the main window.
     LocationsController* locations = nullptr;
+    JunkController* junk = nullptr;
     DiskScannerController* diskScanner = nullptr;
     ModesController* modes = nullptr;
     AutomaticRunController* automaticRun = nullptr;

@@ -156,6 +156,7 @@ void AboutPage::build() {
     makerLines->addWidget(Label10);
     makerLines->addWidget(Label11);
     foot->addLayout(makerLines, 1);
+    foot->addSpacing(12);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Adresy e-mail/WWW"), page_);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -177,7 +178,8 @@ void AboutPage::build() {
         setTextColour(link, Qt::blue);
         links->addWidget(link);
     }
-    foot->addWidget(GroupBox1, 0, Qt::AlignBottom);
+    // Both boxes take the height of the row, so their frames start and end together.
+    foot->addWidget(GroupBox1);
 
     auto* GroupBox2 = new QGroupBox(QStringLiteral("Telefony"), page_);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -185,7 +187,7 @@ void AboutPage::build() {
     phones->addWidget(new QLabel(text(kMaker.phone), GroupBox2));
     phones->addWidget(new QLabel(text(kMaker.mobile), GroupBox2));
     phones->addStretch();
-    foot->addWidget(GroupBox2, 0, Qt::AlignBottom);
+    foot->addWidget(GroupBox2);
     layout->addLayout(foot);
 
     for (QWidget* watched :

@@ -3,6 +3,7 @@
 #include "cleaner/file_types/file_type_table.h"
 #include "ui/dialogs.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -81,8 +82,9 @@ Tpowiekszenie_typ::Tpowiekszenie_typ(const QString& type, const QString& descrip
     opis = new QPlainTextEdit(this);
     opis->setObjectName(QStringLiteral("opis"));
     opis->setReadOnly(true);
+    // The layouts' font is sized in pixels (it has no point size to scale).
     QFont larger = opis->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.3);
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 13 / 10);
     opis->setFont(larger);
     layout->addWidget(opis, 1, 1);
 
@@ -203,8 +205,10 @@ void FileTypesPage::buildLegend() {
         grid->addWidget(new QLabel(QString::fromUtf8(ranges[i].text), Panel4), 1 + i % 2,
                         2 * (i / 2) + 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("? - Dowolny jeden znak"), Panel4), 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("* - Dowolny ciąg znaków"), Panel4), 2, 4);
+    // The wildcard notes go on a row of their own: beside the ranges the legend would be wider
+    // than the table and widen the whole window.
+    grid->addWidget(new QLabel(QStringLiteral("? - Dowolny jeden znak"), Panel4), 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("* - Dowolny ciąg znaków"), Panel4), 3, 3);
     grid->setColumnStretch(3, 1);
     page_->layout()->addWidget(Panel4);
 }

@@ -1,9 +1,9 @@
 #include "cleaner/junk/directory_filter.h"
 
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/location_items.h"
 #include "cleaner/locations/location_model.h"
-#include "cleaner/shell/main_window.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -18,8 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TForm2::TForm2(TForm1& form1, const zelvik::LocationModel& locations, QWidget* parent)
-    : QDialog(parent), form1_(form1), locations_(locations) {
+TForm2::TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
+               QWidget* parent)
+    : QDialog(parent), junk_(junk), locations_(locations) {
     setWindowTitle(QStringLiteral("Filtruj katalog"));
     resize(622, 401);
     setModal(false);
@@ -124,6 +125,6 @@ void TForm2::ZastosujClick() {
             picked.push_back({lista1->item(i)->text().toStdString(),
                               lista2->item(i) ? lista2->item(i)->text().toStdString() : ""});
     }
-    form1_.scanSelectedLocations(picked, [this] { hide(); });
+    junk_.scanSelectedLocations(picked, [this] { hide(); });
     close();
 }

@@ -5,17 +5,18 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class TForm1;
 namespace zelvik {
+class JunkController;
 class LocationModel;
-}
+} // namespace zelvik
 
 // The directory filter window "Filtruj katalog": a copy of the location list from which the user
 // picks the locations to walk; the scan replaces the junk list with what it finds there.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(TForm1& form1, const zelvik::LocationModel& locations, QWidget* parent = nullptr);
+    TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
+           QWidget* parent = nullptr);
 
     void FormActivate();
     void lista1Click(QListWidgetItem* item);
@@ -35,6 +36,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    TForm1& form1_;
+    zelvik::JunkController& junk_;
     const zelvik::LocationModel& locations_;
 };

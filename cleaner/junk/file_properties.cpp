@@ -1,7 +1,7 @@
 #include "cleaner/junk/file_properties.h"
 
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
-#include "cleaner/shell/main_window.h"
 #include "platform/file_details.h"
 
 #include <QFrame>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Twlasciwosci_forma::Twlasciwosci_forma(TForm1& form1, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1) {
+Twlasciwosci_forma::Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Właściwości pliku"));
     setFixedSize(521, 147);
 
@@ -68,10 +68,10 @@ void Twlasciwosci_forma::showEvent(QShowEvent* event) {
 }
 
 void Twlasciwosci_forma::FormActivate() {
-    const int row = form1_.selectedJunkRow();
+    const int row = junk_.selectedJunkRow();
     if (row < 0)
         return;
-    const auto& junk = form1_.junkList().row(static_cast<std::size_t>(row));
+    const auto& junk = junk_.junkList().row(static_cast<std::size_t>(row));
     lbl_lokalizacja->setText(QString::fromStdString(junk.directory->windowsPath));
     lbl_nazwa->setText(QString::fromStdString(junk.shownName()));
     const auto details = platform::fileDetails(junk);

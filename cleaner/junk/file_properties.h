@@ -6,7 +6,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
+namespace zelvik {
+class JunkController;
+}
 
 // The file properties window: name, directory, size in three units, DOS name and date of the
 // selected junk-list row, read anew from the disk each time it opens. Borderless; dragged by any
@@ -14,7 +16,7 @@ class TForm1;
 class Twlasciwosci_forma : public QDialog {
     Q_OBJECT
 public:
-    explicit Twlasciwosci_forma(TForm1& form1, QWidget* parent = nullptr);
+    explicit Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* parent = nullptr);
 
     void FormActivate();
     void OKClick();
@@ -35,6 +37,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    TForm1& form1_;
+    zelvik::JunkController& junk_;
     QPoint dragOffset_;
 };

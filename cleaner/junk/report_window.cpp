@@ -1,7 +1,7 @@
 #include "cleaner/junk/report_window.h"
 
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_search.h"
-#include "cleaner/shell/main_window.h"
 #include "ui/message_pump.h"
 
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TRaport::TRaport(TForm1& form1, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1) {
+TRaport::TRaport(zelvik::JunkController& junk, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Raport..."));
     setFixedSize(423, 163);
     setAutoFillBackground(true);
@@ -65,10 +65,10 @@ bool TRaport::event(QEvent* event) {
 }
 
 void TRaport::FormActivate() {
-    const int failures = form1_.ListView2->topLevelItemCount();
-    const qint64 kilobytes = form1_.search().totalKilobytes();
+    const int failures = junk_.failureCount();
+    const qint64 kilobytes = junk_.search().totalKilobytes();
     lbl_katalogow->setText(QStringLiteral("Przeszukano zapisanych źródeł: ") +
-                           QString::number(form1_.locations().size()));
+                           QString::number(junk_.locationCount()));
     lbl_rozmiar->setText(QStringLiteral("Rozmiar wszystkich śmieci: %1 KB/%2 MB")
                              .arg(kilobytes)
                              .arg(kilobytes / 1024));
@@ -84,14 +84,14 @@ void TRaport::FormActivate() {
 }
 
 void TRaport::OKClick() {
-    form1_.Pokaz_XP();
+    junk_.showIdle();
     close();
 }
 
 void TRaport::skanuj_jeszczeClick() {
-    form1_.Ukryj_XP();
+    junk_.showBusy();
     hide();
     ui::pumpMessages();
-    form1_.Skaner_smieci();
+    junk_.Skaner_smieci();
     close();
 }

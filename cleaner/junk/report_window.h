@@ -4,7 +4,9 @@
 
 class QLabel;
 class QPushButton;
-class TForm1;
+namespace zelvik {
+class JunkController;
+}
 
 // The cleaning report: what the last search and removal did. Shown beside the main window
 // without blocking it; "ZAMKNIJ" restores the main window's idle look, "Powtórz operację
@@ -12,7 +14,7 @@ class TForm1;
 class TRaport : public QDialog {
     Q_OBJECT
 public:
-    explicit TRaport(TForm1& form1, QWidget* parent = nullptr);
+    explicit TRaport(zelvik::JunkController& junk, QWidget* parent = nullptr);
 
     void FormActivate();
     void OKClick();
@@ -31,5 +33,5 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    TForm1& form1_;
+    zelvik::JunkController& junk_;
 };

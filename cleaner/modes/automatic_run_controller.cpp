@@ -1,5 +1,6 @@
 #include "cleaner/modes/automatic_run_controller.h"
 
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/shell/main_window.h"
 
 #include <QSystemTrayIcon>
@@ -7,9 +8,9 @@
 
 namespace zelvik {
 
-AutomaticRunController::AutomaticRunController(TForm1& form)
-    : QObject(&form), form_(form), window_(new Tkreator(*this, &form)) {
-    window_->setRecycleBinEmptier([this] { form_.emptyTrashWithoutAsking(); });
+AutomaticRunController::AutomaticRunController(TForm1& form, JunkController& junk)
+    : QObject(&form), form_(form), junk_(junk), window_(new Tkreator(*this, &form)) {
+    window_->setRecycleBinEmptier([this] { junk_.emptyTrashWithoutAsking(); });
 }
 
 void AutomaticRunController::startOnce() {
@@ -20,11 +21,11 @@ void AutomaticRunController::startOnce() {
 }
 
 void AutomaticRunController::Skaner_smieci() {
-    form_.Skaner_smieci();
+    junk_.Skaner_smieci();
 }
 
 void AutomaticRunController::Usun_smietnik() {
-    form_.Usun_smietnik();
+    junk_.Usun_smietnik();
 }
 
 bool AutomaticRunController::searchClockRunning() const {

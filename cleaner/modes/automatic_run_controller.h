@@ -7,6 +7,10 @@
 class TForm1;
 
 namespace zelvik {
+class JunkController;
+}
+
+namespace zelvik {
 
 // The unattended cleaning run over the main window's own search and removal. The main window's
 // activation starts it while fast.dat exists, at most once per program start: a run window
@@ -14,7 +18,7 @@ namespace zelvik {
 class AutomaticRunController : public QObject, private AutomaticRunHost {
     Q_OBJECT
 public:
-    explicit AutomaticRunController(TForm1& form);
+    AutomaticRunController(TForm1& form, JunkController& junk);
 
     void startOnce();
     Tkreator& window() { return *window_; }
@@ -29,6 +33,7 @@ private:
     void endProgram() override;
 
     TForm1& form_;
+    JunkController& junk_;
     Tkreator* window_;
     bool started_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,8 +60,9 @@ void Tkreator::build() {
     brand->setStyleSheet(QStringLiteral("color: teal;"));
     auto* title = boldLabel(QStringLiteral("BRUDEX"), "navy", this);
     title->setObjectName(QStringLiteral("Label1"));
+    // The layouts' font is sized in pixels (it has no point size to add to).
     QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 8);
+    titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 2);
     title->setFont(titleFont);
     auto* heading =
         boldLabel(QStringLiteral("Automatyczne oczyszczanie komputera..."), "black", this);
@@ -74,6 +76,7 @@ void Tkreator::build() {
                                 "Usuwanie ostatnio używanych programów"};
     auto* steps = new QGridLayout;
     steps->setColumnMinimumWidth(0, 28);
+    steps->setColumnStretch(1, 1); // each step's name right beside its marker
     for (int step = 0; step < 4; ++step) {
         markers_[step] = boldLabel(QString(), "blue", this);
         markers_[step]->setObjectName(QStringLiteral("l%1").arg(step + 1));

@@ -2,7 +2,6 @@
 
 #include "cleaner/about/about_page.h"
 #include "cleaner/file_types/file_types_page.h"
-#include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/profile_register.h"
@@ -26,7 +25,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -36,8 +34,6 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QTreeView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -52,7 +48,7 @@ QLabel* makePanelLabel(const QString& text, QWidget* parent) {
 } // namespace
 
 TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
-    : QMainWindow(parent), drives_(std::move(drives)), search_(drives_) {
+    : QMainWindow(parent), drives_(std::move(drives)) {
     setWindowTitle(QString::fromUtf8(zelvik::kWindowCaption));
     resize(774, 525);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -61,13 +57,10 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     buildPages();
     buildMenu();
     buildTray();
-    buildRemoval();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    displayTimer_.setInterval(50);
-    connect(&displayTimer_, &QTimer::timeout, this, &TForm1::flushWalkDisplay);
 
     // The form's activation event: fires when this window becomes the program's active window
     // again, coming from another window of the program (or the first time), not when the user
@@ -104,9 +97,7 @@ void TForm1::buildPages() {
         pages->addTab(page, QString::fromUtf8(captions[i]));
     }
     buildStatusPage(pages->widget(czysc));
-    buildJunkPage(pages->widget(podglad2));
     buildSettingsPage(pages->widget(ustawienia2));
-    buildFailurePage(pages->widget(bledy));
     about_ = new cleaner::AboutPage(pages->widget(o_programie), drives_,
                                     {[this] { return family_; }, [this] { return locations(); },
                                      [this] { pages->setCurrentIndex(o_programie); }});
@@ -171,6 +162,7 @@ void TForm1::buildStatusPage(QWidget* page) {
     Panel3->setMinimumWidth(1);
     Panel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(Panel3);
+    activity_.setLabel(Panel3);
 
     Edytor = new QLineEdit(page);
     Edit2 = new QLineEdit(QStringLiteral("*.*"), page);
@@ -178,22 +170,6 @@ void TForm1::buildStatusPage(QWidget* page) {
     usr = new QLineEdit(page);
     for (QLineEdit* hidden : {Edytor, Edit2, Edit3, usr})
         hidden->hide();
-}
-
-void TForm1::buildJunkPage(QWidget* page) {
-    auto* layout = new QVBoxLayout(page);
-    junkModel_ = new JunkListModel(this);
-    ListView1 = new QTreeView(page);
-    ListView1->setModel(junkModel_);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setAlternatingRowColors(true);
-    const int widths[] = {270, 140, 90, 100};
-    for (int column = 0; column < 4; ++column)
-        ListView1->setColumnWidth(column, widths[column]);
-    layout->addWidget(ListView1);
 }
 
 void TForm1::buildSettingsPage(QWidget* page) {
@@ -220,19 +196,6 @@ void TForm1::buildSettingsPage(QWidget* page) {
     saveRow->addWidget(konf1);
     saveRow->addStretch();
     layout->addLayout(saveRow);
-}
-
-void TForm1::buildFailurePage(QWidget* page) {
-    auto* layout = new QVBoxLayout(page);
-    Panel2 = makePanelLabel(QStringLiteral("Nie udało się usunąć plików: 0"), page);
-    layout->addWidget(Panel2);
-    ListView2 = new QTreeWidget(page);
-    ListView2->setHeaderLabels({QStringLiteral("Nie usunięto pliku"), QStringLiteral("Uwagi")});
-    ListView2->setRootIsDecorated(false);
-    ListView2->setColumnWidth(0, 290);
-    ListView2->setColumnWidth(1, 310);
-    ListView2->setStyleSheet(QStringLiteral("color: red;"));
-    layout->addWidget(ListView2);
 }
 
 void TForm1::setStatusPanel(int panel, const QString& text) {
@@ -266,7 +229,6 @@ void TForm1::pump() {
 void TForm1::FormCreate() {
     setAttribute(Qt::WA_NoSystemBackground, false);
     backgroundFlag_ = false;
-    search_.paths().setActive(1);
     // No data file may stop the start: its error is shown and the design text stays.
     try {
         if (const auto last = cleaner::readLastCleaningOrCreate())
@@ -366,15 +328,6 @@ void TForm1::konf1Click() {
     cleaner::saveOptions(
         {CheckBox1->isChecked(), ostatnie->isChecked(), indeks->isChecked(), raport2->isChecked()});
     konf1->setEnabled(false);
-}
-
-void TForm1::zapisz_date() {
-    // The cleaning itself is done: a date that cannot be recorded is reported, not fatal to it.
-    try {
-        cleaner::recordCleaning(common::now());
-    } catch (const std::exception& error) {
-        ui::showError(error);
-    }
 }
 
 void TForm1::Czytaj_rozmiar() {

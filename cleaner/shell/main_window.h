@@ -6,6 +6,7 @@
 #include "cleaner/shell/shell_host.h"
 #include "platform/drive_table.h"
 #include "ui/command_guard.h"
+#include "ui/display_throttle.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -25,9 +26,6 @@ class QPushButton;
 class QStatusBar;
 class QSystemTrayIcon;
 class QTabWidget;
-class QTreeView;
-class QTreeWidget;
-class JunkListModel;
 namespace cleaner {
 class AboutPage;
 class FileTypesPage;
@@ -56,7 +54,6 @@ public:
     void FormActivate();
     void Odczyt_konf();
     void konf1Click();
-    void zapisz_date();
     void Czytaj_rozmiar();
     void Zapisz_rozmiar();
     void Zamknij1Click();
@@ -72,7 +69,6 @@ public:
     void Ukryj_XP();
     void Pokaz_XP();
     void SpeedButton1Click();
-    void Wyszukaj1Click();
     // "Ukryj w zasobniku": hands the program over to the launcher, which waits in the tray.
     void trayClick();
     // A left click on the tray icon: its menu at the bottom right of the screen.
@@ -82,67 +78,17 @@ public:
     void endProgram();
     bool programEnding() const { return programEnding_; }
 
-    // Junk search.
-    void Skaner_smieci();
-    void FileSearch(const std::string& directory, const std::string& mask, bool recurse);
+    // The search clock's tick.
     void Timer1Timer();
 
     // The other windows of the program, created beside this one.
     void setWindows(zelvik::Program* windows) { windows_ = windows; }
 
-    // Removal, failure list, report, properties and filters.
-    void Usun_smietnik();
-    void Usun1Click();
-    void oczysc_menuClick();
-    void smiecie_plikClick();
-    void nie_usuwaj_plClick();
-    void Czysc_listeClick();
-    void ListView1Click();
-    void wlasciwosciClick();
-    void kosz2Click();
-    void FiltrujClick();
-    void zastosuj_filtrClick();
-    void Zastosowanie_filtrow();
-    // The directory filter scan over the picked locations; hideFilter hides the filter window
-    // once the scan starts.
-    void scanSelectedLocations(const std::vector<cleaner::Location>& picked,
-                               const std::function<void()>& hideFilter);
-    // The selected junk-list row, -1 when none.
-    int selectedJunkRow() const;
-    // Test seam: what empties the trash (platform::emptyTrash, which visits every mount).
-    void setTrashEmptier(std::function<void()> emptier) { emptyTrash_ = std::move(emptier); }
-    // Empties the trash through that seam, without asking (the automatic run).
-    void emptyTrashWithoutAsking() {
-        if (emptyTrash_)
-            emptyTrash_();
-    }
-    QMenu* junkPopup = nullptr;
-    QAction* oczysc_menu = nullptr;
-    QAction* smiecie_plik = nullptr;
-    QAction* nie_usuwaj_pl = nullptr;
-    QAction* wlasciwosci = nullptr;
-    QMenu* failurePopup = nullptr;
-    QAction* Czysc_liste = nullptr;
-    QAction* Filtrujkatalogi1 = nullptr;
-    QLineEdit* edit_filtr = nullptr;
-    QPushButton* zastosuj_filtr = nullptr;
-    // The search's report label text, also shown by the report window.
-    void setReportFilesText(const QString& text);
-
-private:
-    void buildRemoval();
-    std::function<void()> emptyTrash_;
-
-public:
     // State other windows and tests read.
     cleaner::SystemFamily family() const override { return family_; }
     QString userName() const override;
     bool stopFlag() const { return guard_.stopRequested(); }
     bool backgroundFlag() const { return backgroundFlag_; }
-    cleaner::JunkSearch& search() { return search_; }
-    JunkListModel& junkList() { return *junkModel_; }
-    // Shows the rows and the status text that a walk has collected.
-    void flushWalkDisplay();
 
     // Controls named as on the form.
     QTabWidget* pages = nullptr;
@@ -158,14 +104,11 @@ public:
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QLineEdit* usr = nullptr;
-    QTreeView* ListView1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* ostatnie = nullptr;
     QCheckBox* indeks = nullptr;
     QCheckBox* raport2 = nullptr;
     QPushButton* konf1 = nullptr;
-    QLabel* Panel2 = nullptr;
-    QTreeWidget* ListView2 = nullptr;
     QLabel* statusPanels[3] = {};
     ui::TaskPane* taskPane = nullptr;
     QTimer* Timer1 = nullptr;
@@ -180,9 +123,6 @@ public:
     QAction* tray = nullptr;
     QAction* Pracujwtle1 = nullptr;
 
-    // The text of the report window's lbl_plikow, as the last search left it.
-    QString lbl_plikow;
-
     void setStatusPanel(int panel, const QString& text);
     QString statusPanel(int panel) const;
 
@@ -196,19 +136,27 @@ public:
     ui::CommandGuard& guard() override { return guard_; }
     void pump() override;
     const platform::DriveTable& drives() const override { return drives_; }
+    void setStatusLine(const QString& text) override;
+    ui::PendingText& activityLine() override { return activity_; }
+    void setProgress(int value) override;
+    void setProgressMaximum(int maximum) override;
+    void startSearchClock() override;
+    void stopSearchClock() override;
+    void setStopEnabled(bool enabled) override;
+    void showCommandsBusy() override { Ukryj_XP(); }
+    void showCommandsIdle() override { Pokaz_XP(); }
+    void showSearching() override;
+    void showSearchEnded(const QString& trayHint) override;
+    zelvik::CleaningOptions options() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class WalkSink;
-
     void buildPages();
     void buildStatusPage(QWidget* page);
-    void buildJunkPage(QWidget* page);
     void buildSettingsPage(QWidget* page);
-    void buildFailurePage(QWidget* page);
     void buildMenu();
     void buildTray();
     void setTrayPicture(const char* iconFile);
@@ -217,8 +165,6 @@ private:
     void showIdleWindow();
     // The idle caption and application title, as after start.
     void showIdleTitles();
-    void setLabel1(const QString& text);
-    void setPanel3(const QString& text);
     // The caption of a task-pane item, by its command's name.
     void setPaneCaption(const char* command, const QString& caption);
     void bindCommands();
@@ -231,12 +177,8 @@ private:
     bool programEnding_ = false;
     ui::CommandGuard guard_{this};
     cleaner::SystemFamily family_ = cleaner::SystemFamily::Win31;
-    cleaner::JunkSearch search_;
-    JunkListModel* junkModel_ = nullptr;
     cleaner::SearchClock clock_;
-    QTimer displayTimer_;       // flushes a walk's rows and texts at display rate
-    std::string pendingPanel3_; // converted for the label only when shown
-    bool panel3Pending_ = false;
+    ui::PendingText activity_; // Panel3
     bool backgroundFlag_ = false;
     bool shownOnce_ = false;
     int progressMaximum_ = 0;

@@ -1,6 +1,5 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
 #include "cleaner/about/about_page.h"
-#include "cleaner/junk/junk_list_model.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/shell/titles.h"
@@ -15,10 +14,12 @@
 #include "ui/icons.h"
 #include "ui/message_pump.h"
 #include "ui/task_pane.h"
+#include "ui/tray.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,9 +58,6 @@ void TForm1::bindCommands() {
     auto bind = [this](const char* name, std::function<void()> run) {
         commands_->bind(QString::fromLatin1(name), std::move(run));
     };
-    bind("Wyszukaj1", [this] { Wyszukaj1Click(); });
-    bind("Usun1", [this] { Usun_smietnik(); });
-    bind("kosz", [this] { kosz2Click(); });
     bind("Historia1", [this] {
         if (usr->text().isEmpty())
             ui::dialogs().showMessage(QStringLiteral("Nie możesz usuwać historii, ponieważ nie "
@@ -77,8 +75,6 @@ void TForm1::bindCommands() {
     });
     bind("SpeedButton1", [this] { SpeedButton1Click(); });
     bind("Ustawienia", [this] { pages->setCurrentIndex(ustawienia2); });
-    bind("Filtrujkatalogi1", [this] { FiltrujClick(); });
-    bind("Podglad", [this] { pages->setCurrentIndex(podglad2); });
     bind("Zamknij1", [this] { Zamknij1Click(); });
     bind("Pracujwtle1", [this] { workInBackground(); });
     bind("tray", [this] { trayClick(); });
@@ -95,7 +91,11 @@ void TForm1::workInBackground() {
     Ikona1->setVisible(true);
     Ikona1->setToolTip(Timer1->isActive() ? QStringLiteral("[Zelvik] BRUDEX [Skanowanie...]")
                                           : QStringLiteral("[Zelvik] BRUDEX"));
-    hide();
+    // Without a tray a hidden window could never be shown again: it waits in the task bar.
+    if (ui::systemTrayAvailable())
+        hide();
+    else
+        showMinimized();
 }
 
 void TForm1::Ukryj_XP() {
@@ -136,7 +136,7 @@ void TForm1::Pokaz_XP() {
     ui::pumpMessages();
     showIdleWindow();
     Wyszukaj1->setEnabled(true);
-    setPanel3(QStringLiteral("Operacja zatrzymania..."));
+    activity_.show(QStringLiteral("Operacja zatrzymania..."));
 }
 
 void TForm1::SpeedButton1Click() {
@@ -152,10 +152,10 @@ void TForm1::SpeedButton1Click() {
     tray_zamknij->setEnabled(true);
     ui::pumpMessages();
     showIdleWindow();
-    setLabel1(QStringLiteral("Skanowanie zatrzymane przez użytkownika!"));
+    setStatusLine(QStringLiteral("Skanowanie zatrzymane przez użytkownika!"));
     setStatusPanel(1, QStringLiteral("Skanowanie zatrzymane..."));
     Wyszukaj1->setEnabled(true);
-    setPanel3(QStringLiteral("Operacja zatrzymania..."));
+    activity_.show(QStringLiteral("Operacja zatrzymania..."));
     setPaneCaption("Usun1", QStringLiteral("Oczyść śmietnik"));
     SpeedButton1->setEnabled(false);
 }
@@ -173,21 +173,14 @@ void TForm1::trayClick() {
                        "pliki lub zainstaluj program ponownie."));
 }
 
-void TForm1::Wyszukaj1Click() {
-    SpeedButton1->setEnabled(true);
-    Skaner_smieci();
-}
-
 void TForm1::buildMenu() {
     bindCommands();
     commands_->buildMenus(menuBar());
     auto entry = [this](const char* name) { return commands_->action(QString::fromLatin1(name)); };
     Wyszukaj1 = entry("Wyszukaj1");
     Usun1 = entry("Usun1");
-    Usun1->setEnabled(false);
     kosz = entry("kosz");
     Zamknij1 = entry("Zamknij1");
-    Filtrujkatalogi1 = entry("Filtrujkatalogi1");
     tray = entry("tray");
     tray->setEnabled(false);
     Pracujwtle1 = entry("Pracujwtle1");
@@ -248,6 +241,74 @@ void TForm1::Ikona1Click() {
     // The left button opens the menu at the bottom right of the screen, where a tray sits.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     trayMenu->popup(QPoint(screen.width() - 40, screen.height() - 20));
+}
+
+void TForm1::setStatusLine(const QString& text) {
+    Label1->setText(text);
+    Label1->repaint();
+}
+
+void TForm1::setProgress(int value) {
+    pasek->setValue(value);
+}
+
+void TForm1::setProgressMaximum(int maximum) {
+    pasek->setMaximum(maximum);
+}
+
+void TForm1::startSearchClock() {
+    clock_ = {};
+    czas2->setText(QStringLiteral("00:00:00"));
+    Timer1->start();
+}
+
+void TForm1::stopSearchClock() {
+    Timer1->stop();
+}
+
+void TForm1::Timer1Timer() {
+    clock_.tick();
+    czas2->setText(QString::fromStdString(clock_.text()));
+    czas2->repaint();
+}
+
+void TForm1::setStopEnabled(bool enabled) {
+    SpeedButton1->setEnabled(enabled);
+}
+
+void TForm1::showSearching() {
+    Zamknij1->setEnabled(false);
+    tray_zamknij->setEnabled(false);
+    Ikona1->setToolTip(QStringLiteral("[Zelvik] BRUDEX [Skanowanie...]"));
+    setTrayPicture("Cloud2.ico");
+    ui::setApplicationTitle(QStringLiteral("Brudex: [Skanowanie]"));
+    setWindowTitle(windowTitle() + QStringLiteral("  [Skanowanie...]"));
+    ui::pumpMessages();
+}
+
+void TForm1::showSearchEnded(const QString& trayHint) {
+    Timer1->stop();
+    Zamknij1->setEnabled(true);
+    tray_zamknij->setEnabled(true);
+    showIdleTitles();
+    ui::pumpMessages();
+    Ikona1->setToolTip(trayHint);
+    setTrayPicture("Cloud.ico");
+    setPaneCaption("Wyszukaj1", QStringLiteral("Szukaj śmieci"));
+    ui::pumpMessages();
+    setPaneCaption("Zamknij1", QStringLiteral("ZAMKNIJ"));
+    ui::pumpMessages();
+    setPaneCaption("SpeedButton1", QString());
+}
+
+zelvik::CleaningOptions TForm1::options() const {
+    return {CheckBox1->isChecked(), ostatnie->isChecked(), indeks->isChecked(),
+            raport2->isChecked()};
+}
+
+void TForm1::setTrayPicture(const char* iconFile) {
+    if (common::programFileExists(iconFile))
+        Ikona1->setIcon(QIcon(QString::fromStdString(common::programFile(iconFile).string())));
 }
 
 void TForm1::endProgram() {

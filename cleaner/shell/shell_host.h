@@ -12,7 +12,8 @@ class DriveTable;
 }
 namespace ui {
 class CommandGuard;
-}
+class PendingText;
+} // namespace ui
 
 namespace zelvik {
 
@@ -23,6 +24,14 @@ enum class Page { czysc = 0, podglad2, ustawienia2, bledy, o_programie, Opis };
 
 // The status bar's three panels.
 enum class StatusPanel { Title = 0, Action = 1, Size = 2 };
+
+// The option boxes of the settings page, as they are ticked now.
+struct CleaningOptions {
+    bool subdirectories = false;  // search the locations' subdirectories
+    bool recentDocuments = false; // clear the recently used documents with the junk
+    bool ignoreIndexDat = false;  // never list index.dat
+    bool report = false;          // show the report after a removal
+};
 
 // All a feature controller may ask of the main window. A feature owns its page's controls or
 // its own window; it reaches the shell only through this, and another feature only through a
@@ -57,6 +66,27 @@ public:
 
     // Lets the window repaint and answer (the stop command) inside a long command.
     virtual void pump() = 0;
+
+    // The first page: its status line, its activity line (a walk's "Skanowanie:" text, shown
+    // at display rate), its progress bar and the search clock.
+    virtual void setStatusLine(const QString& text) = 0;
+    virtual ui::PendingText& activityLine() = 0;
+    virtual void setProgress(int value) = 0;
+    virtual void setProgressMaximum(int maximum) = 0;
+    virtual void startSearchClock() = 0;
+    virtual void stopSearchClock() = 0;
+    virtual void setStopEnabled(bool enabled) = 0;
+
+    // The task pane while a long command runs (its commands captionless, "ZATRZYMAJ"), and
+    // back to idle: the window shown again, the stop flag set, the bar at 0.
+    virtual void showCommandsBusy() = 0;
+    virtual void showCommandsIdle() = 0;
+    // A search's look on the window and the tray: closing disabled, the scanning tray picture
+    // and titles; at its end the idle titles and the tray hint naming what was found.
+    virtual void showSearching() = 0;
+    virtual void showSearchEnded(const QString& trayHint) = 0;
+
+    virtual CleaningOptions options() const = 0;
 
     virtual const platform::DriveTable& drives() const = 0;
 

@@ -84,6 +84,17 @@ protected:
                                                     [this] { ++pageShown; }}};
 };
 
+TEST_F(AboutPageTest, TheContactBoxesStandSideBySideAtTheFoot) {
+    const QWidget* links = page.findChild<QGroupBox*>("GroupBox1");
+    const QWidget* phones = page.findChild<QGroupBox*>("GroupBox2");
+    ASSERT_TRUE(links && phones);
+    EXPECT_EQ(links->geometry().top(), phones->geometry().top());
+    EXPECT_EQ(links->geometry().bottom(), phones->geometry().bottom());
+    EXPECT_LT(links->geometry().right(), phones->geometry().left());
+    // The maker's lines end before the boxes begin.
+    EXPECT_LT(find("Label11")->geometry().right() + 8, links->geometry().left());
+}
+
 TEST_F(AboutPageTest, ShadowedTitleAndColouredLabels) {
     QLabel* black = find("Label2");
     QLabel* aqua = find("Label3");

@@ -1,6 +1,8 @@
 #include "first_run_fixture.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -124,7 +126,7 @@ TEST_P(AutomaticRunSafety, DeletesExactlyWhatTheInteractiveRemovalDeletes) {
     fs::remove_all(c);
     fs::remove_all(outside);
     fs::create_directories(c);
-    form->Czysc_liste->trigger();
+    control<QAction>(form, "Czysc_liste")->trigger();
     buildTree();
     Sandbox::writeFile(common::dataFile("fast.dat"), "1\r\n0\r\n0\r\n0\r\n1\r\n");
     int finishedRuns = 0;

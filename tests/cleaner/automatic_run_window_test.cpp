@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +76,19 @@ TEST_F(AutomaticRunWindow, ARunThatKeepsTheProgramOpenCanBeClosedAtItsEnd) {
 
     child<QPushButton>("Button1")->click();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AutomaticRunWindow, TheTitleStandsOutAndEachStepSitsBesideItsMarker) {
+    window.show();
+    const QFontInfo title(child<QLabel>("Label1")->font());
+    const QFontInfo heading(child<QLabel>("Label2")->font());
+    EXPECT_GT(title.pixelSize(), heading.pixelSize() * 3 / 2);
+    EXPECT_TRUE(title.bold());
+    for (int step = 1; step <= 4; ++step) {
+        const QLabel* marker = child<QLabel>(("l" + std::to_string(step)).c_str());
+        const QLabel* name = child<QLabel>(("Label" + std::to_string(step + 2)).c_str());
+        EXPECT_LT(name->x() - marker->x(), 60) << name->text().toStdString();
+    }
 }
 
 TEST_F(AutomaticRunWindow, CloseValueEndsTheProgramAndLeavesZamknijDisabled) {

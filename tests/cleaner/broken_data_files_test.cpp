@@ -1,12 +1,13 @@
 #include "cleaner/disk_scanner/mask_sets.h"
 #include "cleaner/disk_scanner/scanner_window.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/locations/location_items.h"
 #include "cleaner/locations/location_model.h"
 #include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 #include "support/sandbox.h"
 #include "ui/application.h"
@@ -104,7 +105,7 @@ TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
         }
     };
     asHandler([&] { form.konf1Click(); });
-    asHandler([&] { form.zapisz_date(); });
+    asHandler([&] { windows->junk->zapisz_date(); });
     asHandler([&] { windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"))->Zapisz_maski(); });
     asHandler([&] { form.Zapisz_rozmiar(); });
     EXPECT_TRUE(obstacleStands());
@@ -166,8 +167,8 @@ TEST_F(JunkWindowTest, ALocationLineWithANulIsShownButSearchesNothing) {
     EXPECT_TRUE(cleaner::isUsableLocationItem(locationColumn(form, "lista")->item(1)));
 
     form->CheckBox1->setChecked(true);
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().rowCount(), 1);
-    EXPECT_EQ(form->junkList().index(0, 1).data().toString(), "c.tmp");
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().rowCount(), 1);
+    EXPECT_EQ(windows->junk->junkList().index(0, 1).data().toString(), "c.tmp");
     EXPECT_EQ(Sandbox::readFile(common::dataFile("lista_XP.dat")), bytes);
 }

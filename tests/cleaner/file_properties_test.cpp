@@ -1,5 +1,7 @@
 #include "removal_fixture.h"
 
+#include "cleaner/junk/junk_controller.h"
+#include "main_window_controls.h"
 #include "platform/date_format.h"
 
 #include <QApplication>
@@ -26,7 +28,7 @@ protected:
                      properties().lbl_otwarty->text()};
             properties().OK->click();
         });
-        form->wlasciwosci->trigger();
+        control<QAction>(form, "wlasciwosci")->trigger();
         QApplication::processEvents();
         return opened;
     }
@@ -41,7 +43,7 @@ TEST_F(FilePropertiesTest, ShowsTheSelectedFileAsTheDiskHasItNow) {
     fs::last_write_time(
         file, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(written)));
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     selectRow(0);
 
     ASSERT_TRUE(openProperties());
@@ -54,7 +56,7 @@ TEST_F(FilePropertiesTest, ShowsTheSelectedFileAsTheDiskHasItNow) {
 TEST_F(FilePropertiesTest, AFileGoneSinceTheSearchIsSaidToBeMissing) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     fs::remove(c / "temp/a.tmp");
     selectRow(0);
 
@@ -66,7 +68,7 @@ TEST_F(FilePropertiesTest, NothingOpensWithoutASelectedRowOrAnEmptyList) {
     EXPECT_FALSE(openProperties());
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
-    form->ListView1->selectionModel()->clearSelection();
+    windows->junk->Skaner_smieci();
+    junkView(form)->selectionModel()->clearSelection();
     EXPECT_FALSE(openProperties());
 }

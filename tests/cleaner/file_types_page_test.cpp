@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -68,6 +69,15 @@ TEST_F(FileTypesPageTest, ShowsTheTableInThreeColumns) {
     EXPECT_EQ(table->selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
+TEST_F(FileTypesPageTest, TheLegendIsNoWiderThanTheTable) {
+    const QWidget* legend = page.findChild<QWidget*>("Panel4");
+    ASSERT_TRUE(legend);
+    int tableWidth = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        tableWidth += table->columnWidth(column);
+    EXPECT_LE(legend->minimumSizeHint().width(), tableWidth);
+}
+
 TEST_F(FileTypesPageTest, LookUpSelectsTheRowAndScrollsItFiftyPixelsBelowTheTop) {
     dialogs.nextInput = QStringLiteral("lnk");
     types.Szukajopisu1Click();
@@ -104,6 +114,7 @@ TEST_F(FileTypesPageTest, LookUpThatFindsNothingOrIsCancelledChangesNothing) {
 
 TEST_F(FileTypesPageTest, DoubleClickShowsTheRowEnlargedUntilOk) {
     QString type, description, junk, caption;
+    int typePixels = 0, descriptionPixels = 0;
     bool hasCloseButton = true;
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<cleaner::Tpowiekszenie_typ*>(QApplication::activeModalWidget());
@@ -113,6 +124,9 @@ TEST_F(FileTypesPageTest, DoubleClickShowsTheRowEnlargedUntilOk) {
         type = window->findChild<QLineEdit*>("typ")->text();
         description = window->findChild<QPlainTextEdit*>("opis")->toPlainText();
         junk = window->findChild<QLineEdit*>("smiec")->text();
+        typePixels = QFontInfo(window->findChild<QLineEdit*>("typ")->font()).pixelSize();
+        descriptionPixels =
+            QFontInfo(window->findChild<QPlainTextEdit*>("opis")->font()).pixelSize();
         window->findChild<QPushButton*>("Button1")->click();
     });
     doubleClick(47);
@@ -123,6 +137,7 @@ TEST_F(FileTypesPageTest, DoubleClickShowsTheRowEnlargedUntilOk) {
     EXPECT_EQ(description, "Przeważnie plik śmieć zakładany przez system, ale wiele informacji "
                            "może być też zapisywana w tym formacie  ");
     EXPECT_EQ(junk, "Śmieć 50%");
+    EXPECT_GT(descriptionPixels, typePixels);
     // Created for this use only.
     EXPECT_EQ(page.findChild<cleaner::Tpowiekszenie_typ*>(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

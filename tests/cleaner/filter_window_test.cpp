@@ -1,3 +1,4 @@
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 
 #include <QAction>
@@ -15,20 +16,20 @@ TEST_F(ExtensionFilterTest, KeepsOnlyTheExactExtensionAndTheRemovalDeletesOnlyTh
     for (const char* name : {"a.TMP", "b.tmp", "c.LOG"})
         Sandbox::writeFile(c / "Temp" / name, "x");
     setLocations({{"C:\\Temp", "*.*"}});
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().size(), 3u);
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().size(), 3u);
 
-    form->edit_filtr->setText("TMP");
-    form->zastosuj_filtr->click();
+    control<QLineEdit>(form, "edit_filtr")->setText("TMP");
+    control<QPushButton>(form, "zastosuj_filtr")->click();
 
-    ASSERT_EQ(form->junkList().size(), 1u);
-    EXPECT_EQ(form->junkList().row(0).name, "a.TMP");
-    EXPECT_EQ(form->search().paths().totalSize(), 1u);
+    ASSERT_EQ(windows->junk->junkList().size(), 1u);
+    EXPECT_EQ(windows->junk->junkList().row(0).name, "a.TMP");
+    EXPECT_EQ(windows->junk->search().paths().totalSize(), 1u);
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 1");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: Brak danych");
     EXPECT_TRUE(form->Usun1->isEnabled());
 
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
     EXPECT_FALSE(fs::exists(c / "Temp/a.TMP"));
     EXPECT_TRUE(fs::exists(c / "Temp/b.tmp"));
     EXPECT_TRUE(fs::exists(c / "Temp/c.LOG"));
@@ -37,25 +38,25 @@ TEST_F(ExtensionFilterTest, KeepsOnlyTheExactExtensionAndTheRemovalDeletesOnlyTh
 TEST_F(ExtensionFilterTest, AMaskOfAnotherLengthEmptiesTheListAndEnterAppliesIt) {
     Sandbox::writeFile(c / "Temp/a.TMP", "x");
     setLocations({{"C:\\Temp", "*.*"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
 
-    form->edit_filtr->setText("*.TMP");
-    emit form->edit_filtr->returnPressed();
+    control<QLineEdit>(form, "edit_filtr")->setText("*.TMP");
+    emit control<QLineEdit>(form, "edit_filtr")->returnPressed();
 
-    EXPECT_EQ(form->junkList().size(), 0u);
-    EXPECT_EQ(form->search().paths().totalSize(), 0u);
+    EXPECT_EQ(windows->junk->junkList().size(), 0u);
+    EXPECT_EQ(windows->junk->search().paths().totalSize(), 0u);
     EXPECT_FALSE(form->Usun1->isEnabled());
 }
 
 TEST_F(ExtensionFilterTest, AnEmptyFilterIsRefused) {
     Sandbox::writeFile(c / "Temp/a.TMP", "x");
     setLocations({{"C:\\Temp", "*.*"}});
-    form->Skaner_smieci();
-    form->edit_filtr->clear();
-    form->zastosuj_filtrClick();
+    windows->junk->Skaner_smieci();
+    control<QLineEdit>(form, "edit_filtr")->clear();
+    windows->junk->zastosuj_filtrClick();
     EXPECT_EQ(dialogs.shown,
               QStringList{"Wpisz rozszerzenie pliku (trzy litwerową maskę) aby przefiltrować..."});
-    EXPECT_EQ(form->junkList().size(), 1u);
+    EXPECT_EQ(windows->junk->junkList().size(), 1u);
 }
 
 class DirectoryFilterTest : public JunkWindowTest {
@@ -82,7 +83,7 @@ protected:
 TEST_F(DirectoryFilterTest, WalksOnlyThePickedLocations) {
     ASSERT_EQ(filter().lista1->count(), 6);
     EXPECT_EQ(filter().lista2->item(3)->text(), "*.tmp");
-    new QTreeWidgetItem(form->ListView2, QStringList{"C:\\old", "uwaga"});
+    new QTreeWidgetItem(failureList(form), QStringList{"C:\\old", "uwaga"});
     click(filter().lista1, 1);
     click(filter().lista2, 4); // either list picks the row in both
     EXPECT_TRUE(filter().lista1->item(4)->isSelected());
@@ -90,10 +91,10 @@ TEST_F(DirectoryFilterTest, WalksOnlyThePickedLocations) {
 
     filter().Zastosuj->click();
 
-    ASSERT_EQ(form->junkList().size(), 2u);
-    EXPECT_EQ(form->junkList().row(0).name, "loc2.tmp");
-    EXPECT_EQ(form->junkList().row(1).name, "loc5.tmp");
-    EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
+    ASSERT_EQ(windows->junk->junkList().size(), 2u);
+    EXPECT_EQ(windows->junk->junkList().row(0).name, "loc2.tmp");
+    EXPECT_EQ(windows->junk->junkList().row(1).name, "loc5.tmp");
+    EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
     EXPECT_FALSE(filter().isVisible());
     EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone!");
     EXPECT_EQ(form->pages->currentIndex(), TForm1::podglad2);

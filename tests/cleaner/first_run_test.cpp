@@ -11,7 +11,7 @@
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
 #include "first_run_fixture.h"
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/first_run_dialog.h"
 #include "cleaner/locations/linux_host.h"
@@ -8,7 +9,7 @@
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "first_run_fixture.h"
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 #include "ui/directory_list_box.h"
 
@@ -166,10 +167,10 @@ TEST_F(LinuxHostTest, FirstRunWritesTheLinuxTableAndTheSearchFindsRealJunk) {
     EXPECT_TRUE(form->lbl_so->text().startsWith("Twój system operacyjny: [Linux] "));
 
     form->CheckBox1->setChecked(true);
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     QStringList found;
-    for (int row = 0; row < form->junkList().rowCount(); ++row)
-        found << form->junkList().index(row, 1).data().toString();
+    for (int row = 0; row < windows->junk->junkList().rowCount(); ++row)
+        found << windows->junk->junkList().index(row, 1).data().toString();
     found.sort();
     EXPECT_EQ(found, (QStringList{".xsession-errors.old", "0a1b.png"}));
 }

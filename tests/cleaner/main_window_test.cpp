@@ -1,15 +1,17 @@
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/locations/location_model.h"
 #include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/message_pump.h"
 #include "ui/task_pane.h"
+#include "ui/tray.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -74,11 +76,11 @@ TEST_F(MainWindowTest, SearchFillsTheJunkListWithItsTexts) {
     setLocations({{"C:\\TEMP", "*.tmp"}});
     form->CheckBox1->setChecked(true);
 
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
 
-    ASSERT_EQ(form->junkList().rowCount(), 2);
+    ASSERT_EQ(windows->junk->junkList().rowCount(), 2);
     const auto cell = [&](int row, int column) {
-        return form->junkList().index(row, column).data().toString();
+        return windows->junk->junkList().index(row, column).data().toString();
     };
     EXPECT_EQ(cell(0, 0), "C:\\TEMP\\");
     EXPECT_EQ(cell(0, 1), "a.tmp");
@@ -88,7 +90,7 @@ TEST_F(MainWindowTest, SearchFillsTheJunkListWithItsTexts) {
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 2");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 1536 KB/1 MB");
     EXPECT_EQ(form->Panel3->text(), "Skanowanie zakończone");
-    EXPECT_EQ(form->lbl_plikow, "W sumie znaleziono śmieci: 2");
+    EXPECT_EQ(windows->junk->reportFilesText(), "W sumie znaleziono śmieci: 2");
     EXPECT_EQ(form->pages->currentIndex(), TForm1::podglad2);
     EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 2 śmieci]");
     EXPECT_EQ(form->windowTitle(), "[Zelvik] BRUDEX 2.6");
@@ -104,11 +106,11 @@ TEST_F(MainWindowTest, SearchFillsTheJunkListWithItsTexts) {
 
 TEST_F(MainWindowTest, EmptyLocationListFindsNothing) {
     setLocations({});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone! BRAK ŚMIECI");
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 0");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 0 KB/0 MB");
-    EXPECT_EQ(form->lbl_plikow, "W sumie znaleziono śmieci: NIE ZNALEZIONO");
+    EXPECT_EQ(windows->junk->reportFilesText(), "W sumie znaleziono śmieci: NIE ZNALEZIONO");
     EXPECT_EQ(pane(0, 1), "");
     EXPECT_FALSE(form->Usun1->isEnabled());
 }
@@ -118,7 +120,7 @@ TEST_F(MainWindowTest, DuringASearchTheWindowShowsItsSearchingLook) {
     setLocations({{"C:\\Temp\\", "*.tmp"}});
     bool checked = false;
     ui::setPumpHook([&] {
-        if (checked || form->junkList().size() == 0)
+        if (checked || windows->junk->junkList().size() == 0)
             return;
         checked = true;
         EXPECT_EQ(pane(0, 0), "");
@@ -129,7 +131,7 @@ TEST_F(MainWindowTest, DuringASearchTheWindowShowsItsSearchingLook) {
         EXPECT_EQ(form->windowTitle(), "[Zelvik] BRUDEX 2.6  [Skanowanie...]");
         EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Skanowanie...]");
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     EXPECT_TRUE(checked);
 }
 
@@ -140,15 +142,15 @@ TEST_F(MainWindowTest, StopDuringAnEarlierLocationKeepsTheRowsFoundSoFar) {
     setLocations({{"C:\\one\\", "*.tmp"}, {"C:\\two\\", "*.tmp"}});
     bool pressed = false;
     ui::setPumpHook([&] {
-        if (form->junkList().size() == 3 && !pressed) {
+        if (windows->junk->junkList().size() == 3 && !pressed) {
             pressed = true;
             form->SpeedButton1Click();
         }
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
 
-    EXPECT_EQ(form->junkList().size(), 3u);
-    EXPECT_EQ(form->search().paths().totalSize(), 3u);
+    EXPECT_EQ(windows->junk->junkList().size(), 3u);
+    EXPECT_EQ(windows->junk->search().paths().totalSize(), 3u);
     EXPECT_EQ(form->Label1->text(), "Skanowanie zatrzymane przez użytkownika!");
     EXPECT_EQ(form->statusPanel(1), "Skanowanie zatrzymane...");
     EXPECT_EQ(form->Panel3->text(), "Operacja zatrzymania...");
@@ -163,29 +165,29 @@ TEST_F(MainWindowTest, StopDuringTheLastLocationStillEndsWithTheSummary) {
     setLocations({{"C:\\one\\", "*.tmp"}});
     bool pressed = false;
     ui::setPumpHook([&] {
-        if (form->junkList().size() == 2 && !pressed) {
+        if (windows->junk->junkList().size() == 2 && !pressed) {
             pressed = true;
             form->SpeedButton1Click();
         }
     });
-    form->Skaner_smieci();
-    EXPECT_EQ(form->junkList().size(), 2u);
+    windows->junk->Skaner_smieci();
+    EXPECT_EQ(windows->junk->junkList().size(), 2u);
     EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone!");
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 2");
 }
 
 TEST_F(MainWindowTest, ANewSearchEmptiesTheFailureList) {
-    new QTreeWidgetItem(form->ListView2, QStringList{"C:\\x", "uwaga"});
+    new QTreeWidgetItem(failureList(form), QStringList{"C:\\x", "uwaga"});
     setLocations({});
-    form->Skaner_smieci();
-    EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
+    windows->junk->Skaner_smieci();
+    EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
 }
 
 TEST_F(MainWindowTest, TheTaskPaneStartsTheSearch) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\Temp\\", "*.tmp"}});
     form->taskPane->clickItem(0, 0);
-    EXPECT_EQ(form->junkList().size(), 1u);
+    EXPECT_EQ(windows->junk->junkList().size(), 1u);
 }
 
 TEST_F(MainWindowTest, WithoutUstDatTheBoxesStartUntickedAndUnsavedTicksFallBack) {
@@ -211,17 +213,18 @@ TEST_F(MainWindowTest, WithoutUstDatTheBoxesStartUntickedAndUnsavedTicksFallBack
 }
 
 TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHint) {
+    ui::setSystemTrayAvailable(true); // a desktop with a tray
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\Temp\\", "*.tmp"}});
     form->show();
     QString hintDuringSearch;
     ui::setPumpHook([&] {
-        if (hintDuringSearch.isEmpty() && form->junkList().size() > 0) {
+        if (hintDuringSearch.isEmpty() && windows->junk->junkList().size() > 0) {
             form->taskPane->clickItem(2, 5); // "W tle"
             hintDuringSearch = form->Ikona1->toolTip();
         }
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     ui::setPumpHook({});
     EXPECT_EQ(hintDuringSearch, "[Zelvik] BRUDEX [Skanowanie...]");
     EXPECT_TRUE(form->backgroundFlag());
@@ -233,6 +236,7 @@ TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHin
     form->SpeedButton1Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Ikona1->isVisible());
+    ui::setSystemTrayAvailable(std::nullopt);
 }
 
 TEST_F(MainWindowTest, HandingOverToAMissingLauncherSaysSo) {
@@ -268,21 +272,21 @@ TEST_F(MainWindowTest, ASearchStartedInsideARunningSearchIsIgnored) {
     form->show();
     int clicks = 0;
     ui::setPumpHook([&] {
-        if (clicks > 0 || form->junkList().size() < 5)
+        if (clicks > 0 || windows->junk->junkList().size() < 5)
             return;
         ++clicks;
         form->taskPane->clickItem(0, 0);
         form->Wyszukaj1->trigger();
-        form->scanSelectedLocations({{"C:\\Temp\\", "*.tmp"}}, {});
+        windows->junk->scanSelectedLocations({{"C:\\Temp\\", "*.tmp"}}, {});
         form->taskPane->clickItem(0, 1); // "Oczyść śmietnik" has no caption, but still reacts
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     ui::setPumpHook({});
     ASSERT_EQ(clicks, 1);
-    EXPECT_EQ(form->junkList().size(), 20u);
+    EXPECT_EQ(windows->junk->junkList().size(), 20u);
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 20");
 
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
     EXPECT_TRUE(failurePaths().empty());
     EXPECT_FALSE(fs::exists(c / "temp/f0.tmp"));
 }
@@ -296,17 +300,17 @@ TEST_F(MainWindowTest, ClosingMidSearchStopsTheWalkAndThenCloses) {
     form->show();
     bool closed = false;
     ui::setPumpHook([&] {
-        if (!closed && form->junkList().size() >= 3) {
+        if (!closed && windows->junk->junkList().size() >= 3) {
             closed = true;
             form->close();
             // Still shown: a hidden window would leave the walk running unseen.
             EXPECT_TRUE(form->isVisible());
         }
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     ui::setPumpHook({});
     ASSERT_TRUE(closed);
-    EXPECT_LT(form->junkList().size(), 20u);
+    EXPECT_LT(windows->junk->junkList().size(), 20u);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
 }

@@ -5,7 +5,7 @@
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "first_run_fixture.h"
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 
 #include <QLineEdit>

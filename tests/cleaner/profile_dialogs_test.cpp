@@ -5,7 +5,7 @@
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/directory_list_box.h"

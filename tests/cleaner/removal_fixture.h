@@ -2,6 +2,7 @@
 
 #include "cleaner/junk/directory_filter.h"
 #include "cleaner/junk/file_properties.h"
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "cleaner/junk/report_window.h"
 #include "cleaner/locations/location_model.h"
@@ -10,6 +11,7 @@
 #include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
+#include "main_window_controls.h"
 #include "platform/shell.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
@@ -34,7 +36,7 @@ protected:
         windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
         form = windows->Form1.get();
         form->FormShow();
-        form->setTrashEmptier([] {
+        windows->junk->setTrashEmptier([] {
             for (const auto& trash : platform::userTrashDirectories({}))
                 platform::emptyTrashDirectory(trash);
         });
@@ -45,13 +47,13 @@ protected:
         windows->locations->model().reset(locations);
     }
     void selectRow(int row) {
-        form->ListView1->selectionModel()->select(form->junkList().index(row, 0),
-                                                  QItemSelectionModel::ClearAndSelect |
-                                                      QItemSelectionModel::Rows);
+        junkView(form)->selectionModel()->select(windows->junk->junkList().index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
     }
     // The host file of a junk-list row.
     std::filesystem::path hostFile(int row) const {
-        const auto& junk = form->junkList().row(static_cast<std::size_t>(row));
+        const auto& junk = windows->junk->junkList().row(static_cast<std::size_t>(row));
         std::string relative = junk.directory->windowsPath.substr(3) + junk.name;
         for (char& ch : relative)
             if (ch == '\\')
@@ -60,8 +62,8 @@ protected:
     }
     std::vector<std::string> failurePaths() const {
         std::vector<std::string> paths;
-        for (int i = 0; i < form->ListView2->topLevelItemCount(); ++i)
-            paths.push_back(form->ListView2->topLevelItem(i)->text(0).toStdString());
+        for (int i = 0; i < failureList(form)->topLevelItemCount(); ++i)
+            paths.push_back(failureList(form)->topLevelItem(i)->text(0).toStdString());
         return paths;
     }
     QString pane(int group, int item) const { return form->taskPane->itemCaption(group, item); }

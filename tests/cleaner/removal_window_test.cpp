@@ -1,8 +1,10 @@
 #include "removal_fixture.h"
 
+#include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/report_window.h"
 #include "common/clock.h"
 #include "common/install_dir.h"
+#include "main_window_controls.h"
 #include "support/held_open.h"
 
 #include <QAction>
@@ -55,8 +57,8 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
     setLocations({{"C:\\TEMP", "*.tmp"}});
     form->CheckBox1->setChecked(true);
     form->raport2->setChecked(true);
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().size(), 3u);
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().size(), 3u);
     // Locked after the search, as a file in use would be.
     makeReadOnly(c / "temp/locked.tmp");
     common::setClock([] { return localTime(2024, 5, 1, 10, 30); });
@@ -67,14 +69,14 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
     EXPECT_FALSE(fs::exists(c / "temp/sub/b.tmp"));
     EXPECT_TRUE(fs::exists(c / "temp/locked.tmp"));
     EXPECT_TRUE(fs::exists(c / "temp/keep.txt"));
-    ASSERT_EQ(form->ListView2->topLevelItemCount(), 1);
-    EXPECT_EQ(form->ListView2->topLevelItem(0)->text(0), "C:\\TEMP\\locked.tmp");
-    EXPECT_EQ(form->ListView2->topLevelItem(0)->text(1), kRemovalRemark);
-    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 1");
+    ASSERT_EQ(failureList(form)->topLevelItemCount(), 1);
+    EXPECT_EQ(failureList(form)->topLevelItem(0)->text(0), "C:\\TEMP\\locked.tmp");
+    EXPECT_EQ(failureList(form)->topLevelItem(0)->text(1), kRemovalRemark);
+    EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 1");
     EXPECT_EQ(form->pages->currentIndex(), TForm1::bledy);
     EXPECT_EQ(Sandbox::readFile(common::dataFile("data.dat")), "2024-05-01   Godz: 10:30\r\n");
-    EXPECT_EQ(form->junkList().size(), 0u);
-    EXPECT_EQ(form->search().paths().totalSize(), 0u);
+    EXPECT_EQ(windows->junk->junkList().size(), 0u);
+    EXPECT_EQ(windows->junk->search().paths().totalSize(), 0u);
     EXPECT_EQ(form->Label1->text(), "Usuwanie śmieci. Zakończone");
     EXPECT_EQ(form->Panel3->text(), "Status...");
     EXPECT_EQ(form->statusPanel(1), "Zakończono usuwanie");
@@ -89,12 +91,12 @@ TEST_F(RemovalWindowTest, ACleanRemovalStaysOnTheStatusPageAndTheAutomaticRunGet
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
     form->raport2->setChecked(true);
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     windows->automaticRun->window().show();
 
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
 
-    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 0");
+    EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 0");
     EXPECT_EQ(form->pages->currentIndex(), TForm1::czysc);
     EXPECT_FALSE(windows->Raport->isVisible());
 }
@@ -103,14 +105,14 @@ TEST_F(RemovalWindowTest, ADirectorySwappedForALinkIsListedAsAFailureAndNothingO
     Sandbox::writeFile(c / "temp/sub/victim.tmp", "listed");
     setLocations({{"C:\\TEMP", "*.tmp"}});
     form->CheckBox1->setChecked(true);
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().size(), 1u);
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().size(), 1u);
     const fs::path outside = sandbox.root() / "outside";
     Sandbox::writeFile(outside / "victim.tmp", "precious");
     fs::rename(c / "temp/sub", c / "temp/elsewhere");
     fs::create_directory_symlink(outside, c / "temp/sub");
 
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
 
     EXPECT_EQ(Sandbox::readFile(outside / "victim.tmp"), "precious");
     EXPECT_EQ(failurePaths(), std::vector<std::string>{"C:\\TEMP\\sub\\victim.tmp"});
@@ -126,7 +128,7 @@ TEST_F(RemovalWindowTest, TheRecentDocumentsAreClearedOnlyWhenTheOptionIsTicked)
         form->ostatnie->setChecked(ticked);
 
         // Also a removal with nothing queued clears them.
-        form->Usun_smietnik();
+        windows->junk->Usun_smietnik();
 
         const std::string list = Sandbox::readFile(xbel);
         EXPECT_EQ(list.find("secret.odt") == std::string::npos, ticked) << ticked;
@@ -150,28 +152,28 @@ TEST_F(RemovalWindowTest, RowsBeyondTheFirstPathListAreDeletedOrKeptOutByTheirOw
     }
     setLocations({{"C:\\big", "*.tmp"}});
     form->CheckBox1->setChecked(true);
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().size(), static_cast<std::size_t>(kFiles));
-    ASSERT_EQ(form->search().paths().list(2).size(), 6u);
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().size(), static_cast<std::size_t>(kFiles));
+    ASSERT_EQ(windows->junk->search().paths().list(2).size(), 6u);
 
     const fs::path keptThird = hostFile(2);
     const fs::path keptLate = hostFile(32735);
     const fs::path deletedAlone = hostFile(32736); // row 32737 once 32735 is gone
     const fs::path locked = hostFile(32738);
-    const std::string lockedPath = form->junkList().fullPath(32738);
+    const std::string lockedPath = windows->junk->junkList().fullPath(32738);
 
     selectRow(2);
-    form->nie_usuwaj_plClick();
+    windows->junk->nie_usuwaj_plClick();
     selectRow(32734); // was 32735
-    form->nie_usuwaj_plClick();
+    windows->junk->nie_usuwaj_plClick();
     selectRow(32734); // was 32736
-    form->smiecie_plikClick();
+    windows->junk->smiecie_plikClick();
     EXPECT_FALSE(fs::exists(deletedAlone));
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: " + QString::number(kFiles - 3));
-    EXPECT_EQ(form->junkList().size(), form->search().paths().totalSize());
+    EXPECT_EQ(windows->junk->junkList().size(), windows->junk->search().paths().totalSize());
     makeReadOnly(locked);
 
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
 
     EXPECT_TRUE(fs::exists(keptThird));
     EXPECT_TRUE(fs::exists(keptLate));
@@ -187,28 +189,28 @@ TEST_F(RemovalWindowTest, RowsBeyondTheFirstPathListAreDeletedOrKeptOutByTheirOw
 TEST_F(RemovalWindowTest, AFileThatCannotBeDeletedAloneStaysListedAndIsReported) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     makeReadOnly(c / "temp/a.tmp");
-    EXPECT_FALSE(form->smiecie_plik->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "smiecie_plik")->isEnabled());
     selectRow(0);
-    form->ListView1Click();
-    EXPECT_TRUE(form->smiecie_plik->isEnabled());
+    windows->junk->ListView1Click();
+    EXPECT_TRUE(control<QAction>(form, "smiecie_plik")->isEnabled());
 
-    form->smiecie_plikClick();
+    windows->junk->smiecie_plikClick();
 
-    EXPECT_EQ(form->junkList().size(), 1u);
-    EXPECT_EQ(form->search().paths().totalSize(), 1u);
-    ASSERT_EQ(form->ListView2->topLevelItemCount(), 1);
-    EXPECT_EQ(form->ListView2->topLevelItem(0)->text(1),
+    EXPECT_EQ(windows->junk->junkList().size(), 1u);
+    EXPECT_EQ(windows->junk->search().paths().totalSize(), 1u);
+    ASSERT_EQ(failureList(form)->topLevelItemCount(), 1);
+    EXPECT_EQ(failureList(form)->topLevelItem(0)->text(1),
               "Używany przez System, program lub innego użytkownika...");
     EXPECT_EQ(dialogs.shown, QStringList{"Nie można usunąć pliku. Ponieważ plik używany jest "
                                          "przez System, program lub innego użytkownika..."});
 
     // "Czyść listę..." empties the list; the panel keeps the last removal's count.
-    form->Panel2->setText("Nie udało się usunąć plików: 7");
-    form->Czysc_liste->trigger();
-    EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
-    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 7");
+    control<QLabel>(form, "Panel2")->setText("Nie udało się usunąć plików: 7");
+    control<QAction>(form, "Czysc_liste")->trigger();
+    EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 7");
 }
 
 TEST_F(RemovalWindowTest, AFileNamedWithABackslashIsDeletedItselfAndNothingElse) {
@@ -217,38 +219,41 @@ TEST_F(RemovalWindowTest, AFileNamedWithABackslashIsDeletedItselfAndNothingElse)
     Sandbox::writeFile(c / "loc" / "docs" / "report.tmp", "kept");
     setLocations({{"C:\\loc\\", "*.tmp"}});
     form->CheckBox1->setChecked(false);
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().size(), 1u);
-    EXPECT_EQ(form->junkList().data(form->junkList().index(0, 0), Qt::DisplayRole), "C:\\loc\\");
-    EXPECT_EQ(form->junkList().data(form->junkList().index(0, 1), Qt::DisplayRole),
-              "docs\\report.tmp");
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().size(), 1u);
+    EXPECT_EQ(
+        windows->junk->junkList().data(windows->junk->junkList().index(0, 0), Qt::DisplayRole),
+        "C:\\loc\\");
+    EXPECT_EQ(
+        windows->junk->junkList().data(windows->junk->junkList().index(0, 1), Qt::DisplayRole),
+        "docs\\report.tmp");
 
     form->taskPane->clickItem(0, 1); // "Oczyść śmietnik"
 
     EXPECT_FALSE(fs::exists(c / "loc" / "docs\\report.tmp"));
     EXPECT_EQ(Sandbox::readFile(c / "loc" / "docs" / "report.tmp"), "kept");
-    EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
-    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 0");
+    EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 0");
 }
 
 TEST_F(RemovalWindowTest, AFileAProgramHoldsOpenSurvivesAndIsListedAsInUse) {
     for (const char* name : {"a.tmp", "open.tmp", "b.tmp"})
         Sandbox::writeFile(c / "temp" / name, "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
-    ASSERT_EQ(form->junkList().size(), 3u);
+    windows->junk->Skaner_smieci();
+    ASSERT_EQ(windows->junk->junkList().size(), 3u);
     HeldOpenFile held(c / "temp/open.tmp");
     int open = 0;
-    while (form->junkList().row(static_cast<std::size_t>(open)).name != "open.tmp")
+    while (windows->junk->junkList().row(static_cast<std::size_t>(open)).name != "open.tmp")
         ++open;
 
     // Alone: refused with the single-file remark and message, and still listed.
     selectRow(open);
-    form->smiecie_plikClick();
+    windows->junk->smiecie_plikClick();
     EXPECT_TRUE(fs::exists(c / "temp/open.tmp"));
-    EXPECT_EQ(form->junkList().size(), 3u);
+    EXPECT_EQ(windows->junk->junkList().size(), 3u);
     ASSERT_EQ(failurePaths(), std::vector<std::string>{"C:\\TEMP\\open.tmp"});
-    EXPECT_EQ(form->ListView2->topLevelItem(0)->text(1),
+    EXPECT_EQ(failureList(form)->topLevelItem(0)->text(1),
               "Używany przez System, program lub innego użytkownika...");
     EXPECT_EQ(dialogs.shown.size(), 1);
 
@@ -257,21 +262,21 @@ TEST_F(RemovalWindowTest, AFileAProgramHoldsOpenSurvivesAndIsListedAsInUse) {
     EXPECT_TRUE(fs::exists(c / "temp/open.tmp"));
     EXPECT_FALSE(fs::exists(c / "temp/a.tmp"));
     EXPECT_FALSE(fs::exists(c / "temp/b.tmp"));
-    ASSERT_EQ(form->ListView2->topLevelItemCount(), 2);
-    EXPECT_EQ(form->ListView2->topLevelItem(1)->text(0), "C:\\TEMP\\open.tmp");
-    EXPECT_EQ(form->ListView2->topLevelItem(1)->text(1), kRemovalRemark);
-    EXPECT_EQ(form->Panel2->text(), "Nie udało się usunąć plików: 2");
+    ASSERT_EQ(failureList(form)->topLevelItemCount(), 2);
+    EXPECT_EQ(failureList(form)->topLevelItem(1)->text(0), "C:\\TEMP\\open.tmp");
+    EXPECT_EQ(failureList(form)->topLevelItem(1)->text(1), kRemovalRemark);
+    EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 2");
 }
 
 TEST_F(RemovalWindowTest, SingleFileCommandsWithoutASelectedRowDoNothing) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
-    form->ListView1->selectionModel()->clearSelection();
-    form->smiecie_plikClick();
-    form->nie_usuwaj_plClick();
+    windows->junk->Skaner_smieci();
+    junkView(form)->selectionModel()->clearSelection();
+    windows->junk->smiecie_plikClick();
+    windows->junk->nie_usuwaj_plClick();
     EXPECT_TRUE(fs::exists(c / "temp/a.tmp"));
-    EXPECT_EQ(form->junkList().size(), 1u);
+    EXPECT_EQ(windows->junk->junkList().size(), 1u);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -294,7 +299,7 @@ TEST_F(RemovalWindowTest, EmptyingTheTrashAsksFirstAndEmptiesTheHomeTrash) {
 
     dialogs.nextAnswer = ui::Answer::Yes;
     QStringList labels;
-    form->setTrashEmptier([&] {
+    windows->junk->setTrashEmptier([&] {
         labels << form->Label1->text();
         for (const auto& directory : platform::userTrashDirectories({}))
             platform::emptyTrashDirectory(directory);
@@ -317,15 +322,15 @@ TEST_F(RemovalWindowTest, HistoryWithoutAUserProfileIsRefused) {
 TEST_F(RemovalWindowTest, MenuEntriesReachTheirCommands) {
     EXPECT_TRUE(form->kosz->isEnabled());
     EXPECT_FALSE(form->Usun1->isEnabled());
-    EXPECT_FALSE(form->smiecie_plik->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "smiecie_plik")->isEnabled());
 
     // The popup's "Oczyść śmietnik" does nothing on an empty junk list; the pane's item runs.
-    form->oczysc_menu->trigger();
+    control<QAction>(form, "oczysc_menu")->trigger();
     EXPECT_EQ(form->Label1->text(), "Oczekiwanie...");
     form->taskPane->clickItem(0, 1);
     EXPECT_EQ(form->Label1->text(), "Usuwanie śmieci. Zakończone");
 
-    form->Filtrujkatalogi1->trigger();
+    control<QAction>(form, "Filtrujkatalogi1")->trigger();
     EXPECT_TRUE(windows->Form2->isVisible());
     windows->Form2->close();
     form->taskPane->clickItem(2, 2); // "Filtruj katalogi"

@@ -1,3 +1,4 @@
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 
 #include <QCheckBox>
@@ -15,8 +16,8 @@ TEST_F(ReportWindowTest, ACleanRemovalReportsEverythingDeleted) {
     Sandbox::writeFile(c / "temp/a.tmp", std::string(2048 * 1024, 'x'));
     setLocations({{"C:\\TEMP", "*.tmp"}});
     form->raport2->setChecked(true);
-    form->Skaner_smieci();
-    form->Usun_smietnik();
+    windows->junk->Skaner_smieci();
+    windows->junk->Usun_smietnik();
 
     ASSERT_TRUE(report().isVisible());
     EXPECT_EQ(report().lbl_katalogow->text(), "Przeszukano zapisanych źródeł: 1");
@@ -27,9 +28,9 @@ TEST_F(ReportWindowTest, ACleanRemovalReportsEverythingDeleted) {
 
     // Left open, the report shows the next cleaning's figures, not the old ones.
     Sandbox::writeFile(c / "temp/b.tmp", "x");
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     fs::permissions(c / "temp/b.tmp", fs::perms::owner_write, fs::perm_options::remove);
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
     EXPECT_EQ(report().lbl_nie_usunieto->text(), "Nie udało się usunąć: 1 plików śmieci");
     EXPECT_TRUE(report().skanuj_jeszcze->isEnabled());
 
@@ -45,11 +46,11 @@ TEST_F(ReportWindowTest, FailuresCanBeSearchedAgain) {
     for (const char* name : {"a.tmp", "b.tmp"})
         Sandbox::writeFile(c / "temp" / name, "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     for (const char* name : {"a.tmp", "b.tmp"})
         fs::permissions(c / "temp" / name, fs::perms::owner_write, fs::perm_options::remove);
     form->raport2->setChecked(true);
-    form->Usun_smietnik();
+    windows->junk->Usun_smietnik();
 
     EXPECT_EQ(report().lbl_nie_usunieto->text(), "Nie udało się usunąć: 2 plików śmieci");
     EXPECT_TRUE(report().skanuj_jeszcze->isEnabled());
@@ -61,8 +62,8 @@ TEST_F(ReportWindowTest, FailuresCanBeSearchedAgain) {
 
     report().skanuj_jeszcze->click();
     EXPECT_FALSE(report().isVisible());
-    EXPECT_EQ(form->ListView2->topLevelItemCount(), 0);
-    EXPECT_EQ(form->junkList().size(), 2u);
+    EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
+    EXPECT_EQ(windows->junk->junkList().size(), 2u);
     EXPECT_EQ(report().lbl_plikow->text(), "W sumie znaleziono śmieci: 2");
 }
 

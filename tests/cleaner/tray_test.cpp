@@ -1,5 +1,6 @@
-#include "location_columns.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
+#include "ui/tray.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ TEST_F(TrayTest, ALeftClickOpensTheMenuAtTheBottomRightOfTheScreen) {
 }
 
 TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
+    ui::setSystemTrayAvailable(true); // a desktop with a tray
     for (int i = 0; i < 30; ++i)
         Sandbox::writeFile(c / ("temp/f" + std::to_string(i) + ".tmp"), "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
@@ -53,12 +55,12 @@ TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
         form->commands().run(QStringLiteral("Pracujwtle1"));
         hintDuringSearch = form->Ikona1->toolTip();
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
 
     EXPECT_EQ(hintDuringSearch, "[Zelvik] BRUDEX [Skanowanie...]");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->Ikona1->isVisible());
-    EXPECT_EQ(form->junkList().rowCount(), 30);
+    EXPECT_EQ(windows->junk->junkList().rowCount(), 30);
     EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
 
     // Back from the tray: the start-up steps do not run again (the list is not reloaded).
@@ -67,6 +69,7 @@ TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Ikona1->isVisible());
     EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
+    ui::setSystemTrayAvailable(std::nullopt);
 }
 
 TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
@@ -77,7 +80,7 @@ TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
         if (form->Timer1->isActive())
             enabledDuringSearch = enabledDuringSearch && form->tray_zamknij->isEnabled();
     });
-    form->Skaner_smieci();
+    windows->junk->Skaner_smieci();
     EXPECT_FALSE(enabledDuringSearch);
     EXPECT_TRUE(form->tray_zamknij->isEnabled());
 }
