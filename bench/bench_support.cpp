@@ -92,25 +92,47 @@ fs::path directoryOf(const fs::path& root, std::size_t d) {
 
 } // namespace
 
-std::size_t buildTree(const fs::path& root, std::size_t count,
-                      const std::function<std::string(std::size_t)>& name,
-                      const std::function<bool(std::size_t)>& counted) {
+namespace {
+
+// Creates the files of the tree that `wanted` selects; directories are made when `makeDirectories`.
+std::size_t createFiles(const fs::path& root, std::size_t count,
+                        const std::function<std::string(std::size_t)>& name,
+                        const std::function<bool(std::size_t)>& counted,
+                        const std::function<bool(std::size_t)>& wanted, bool makeDirectories) {
     constexpr std::size_t kPerDirectory = 100;
     std::size_t selected = 0;
     for (std::size_t d = 0; d * kPerDirectory < count; ++d) {
         const fs::path directory = directoryOf(root, d);
-        fs::create_directories(directory);
+        if (makeDirectories)
+            fs::create_directories(directory);
         for (std::size_t j = d * kPerDirectory; j < std::min(count, (d + 1) * kPerDirectory); ++j) {
+            if (counted(j))
+                ++selected;
+            if (!wanted(j))
+                continue;
             const fs::path file = directory / name(j);
             const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
             check(fd >= 0, "cannot create " + file.string());
             [[maybe_unused]] const auto written = ::write(fd, "junk", 4);
             ::close(fd);
-            if (counted(j))
-                ++selected;
         }
     }
     return selected;
+}
+
+} // namespace
+
+std::size_t buildTree(const fs::path& root, std::size_t count,
+                      const std::function<std::string(std::size_t)>& name,
+                      const std::function<bool(std::size_t)>& counted) {
+    return createFiles(
+        root, count, name, counted, [](std::size_t) { return true; }, true);
+}
+
+std::size_t restoreCounted(const fs::path& root, std::size_t count,
+                           const std::function<std::string(std::size_t)>& name,
+                           const std::function<bool(std::size_t)>& counted) {
+    return createFiles(root, count, name, counted, counted, false);
 }
 
 std::size_t countFiles(const fs::path& root) {

@@ -43,6 +43,12 @@ std::size_t runCountingLines(const std::vector<std::string>& argv);
 std::size_t buildTree(const std::filesystem::path& root, std::size_t count,
                       const std::function<std::string(std::size_t)>& name,
                       const std::function<bool(std::size_t)>& counted);
+// Puts back the files of a tree built by buildTree that `counted` selects (after a benchmark
+// deleted them): the next run of either side meets the same tree, and a large tree is not built
+// again for every run. Returns how many files it made.
+std::size_t restoreCounted(const std::filesystem::path& root, std::size_t count,
+                           const std::function<std::string(std::size_t)>& name,
+                           const std::function<bool(std::size_t)>& counted);
 // Regular files below root (not following links).
 std::size_t countFiles(const std::filesystem::path& root);
 

@@ -128,22 +128,21 @@ void diskScanBenchmarks(std::size_t size, int runs, Table& table) {
     Samples deleteAllTimes, deleteTimes;
     auto findDelete = find;
     findDelete.push_back("-delete");
+    // Either side meets the whole tree; the files it deleted are put back after it.
     for (int run = 0; run < runs; ++run) {
-        fs::remove_all(tree);
-        buildTree(tree, size, name, isJunk);
         scan();
         auto start = Clock::now();
         window.usunClick();
         deleteAllTimes.values.push_back(secondsSince(start));
         check(countFiles(tree) == kept, "delete all left another number of files");
 
-        fs::remove_all(tree);
-        buildTree(tree, size, name, isJunk);
+        restoreCounted(tree, size, name, isJunk);
         runCountingLines({"find", tree.string(), "-type", "f"}); // same warm directories
         start = Clock::now();
         runCountingLines(findDelete);
         deleteTimes.values.push_back(secondsSince(start));
         check(countFiles(tree) == kept, "find -delete left another number of files");
+        restoreCounted(tree, size, name, isJunk);
     }
     table.addRatio("disk scan delete all vs find -delete", size, deleteTimes, deleteAllTimes, 1.2,
                    "find");

@@ -147,11 +147,9 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         [&] { form.SpeedButton1Click(); });
     addStopRows(table, "junk search", size, stop);
 
-    // Removal: the same tree rebuilt for every run of either side.
+    // Removal: either side meets the whole tree; the files it deleted are put back after it.
     Samples removeTimes, deleteTimes;
     for (int run = 0; run < runs; ++run) {
-        fs::remove_all(tree);
-        buildTree(tree, size, junkName, isJunk);
         search();
         auto start = Clock::now();
         windows.junk->Usun_smietnik();
@@ -159,13 +157,13 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         check(windows.junk->failureCount() == 0, "the removal failed on some files");
         check(countFiles(tree) == kept, "the removal left another number of files");
 
-        fs::remove_all(tree);
-        buildTree(tree, size, junkName, isJunk);
+        restoreCounted(tree, size, junkName, isJunk);
         runCountingLines({"find", tree.string(), "-type", "f"}); // same warm directories
         start = Clock::now();
         runCountingLines({"find", tree.string(), "-iname", "*.tmp", "-delete"});
         deleteTimes.values.push_back(secondsSince(start));
         check(countFiles(tree) == kept, "find -delete left another number of files");
+        restoreCounted(tree, size, junkName, isJunk);
     }
     table.addRatio("junk removal vs find -delete", size, deleteTimes, removeTimes, 1.1, "find");
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,9 @@
 #include <optional>
 
 namespace {
+
+// Rows, texts and the bar are shown at this rate while a walk or a deletion runs.
+constexpr int kDisplayIntervalMs = 50;
 
 const char* const kNoResourceMessage =
     "Zaznacz na liście typ maski (rozszerzenie) do przeskanowania dysku lub zasób sieciowy lub "
@@ -90,7 +94,7 @@ TForm7::TForm7(const platform::DriveTable& drives, QWidget* parent)
     buildResourceControls(resourceBox);
     buildResults();
 
-    displayTimer_.setInterval(50);
+    displayTimer_.setInterval(kDisplayIntervalMs);
     connect(&displayTimer_, &QTimer::timeout, this, &TForm7::flushScanDisplay);
 
     // Enter in a field must not press a button of the dialog.
@@ -739,8 +743,15 @@ void TForm7::usunClick() {
     pasek->setMaximum(static_cast<int>(model_->size()));
     ui::BusyPointer cursor;
     setKomunikat(text("Proces usuwania śmieci..."));
-    const int failures = cleaner::deleteListed(
-        model_->results(), [this](std::size_t i) { pasek->setValue(static_cast<int>(i)); });
+    // A repaint of the bar costs more than deleting a file: it follows at display rate.
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    const int failures = cleaner::deleteListed(model_->results(), [&](std::size_t i) {
+        if (sinceRepaint.elapsed() >= kDisplayIntervalMs) {
+            pasek->setValue(static_cast<int>(i));
+            sinceRepaint.restart();
+        }
+    });
     cursor.restore();
     usun->setEnabled(false);
     pasek->setValue(0);

@@ -91,6 +91,46 @@ TEST(DefaultProfileTable, NtAdministratorMarkerUsesTheAdministratorFolder) {
         cleaner::defaultProfileTable(SystemFamily::Win31, "C", "x", true).locations.empty());
 }
 
+// The XP and NT defaults, row by row as they are written into the list file: the two families
+// share one table, and a row written for the wrong family goes unnoticed on the other.
+TEST(DefaultProfileTable, XpAndNtListsAreTheFamiliesOwn) {
+    const auto lines = [](SystemFamily family, const char* drive, const char* user) {
+        std::vector<std::string> rows;
+        for (const Location& location :
+             cleaner::defaultProfileTable(family, drive, user, false).locations)
+            rows.push_back(location.directory + " " + location.mask);
+        return rows;
+    };
+    const std::string ls = "\\Ustawienia lokalne";
+    EXPECT_EQ(lines(SystemFamily::WinXP, "D", "jan"),
+              (std::vector<std::string>{
+                  "D:\\Windows\\ *.LOG",
+                  "D:\\Windows\\ *.TMP",
+                  "D:\\WINDOWS\\Historia\\History.IE5\\ *.DAT",
+                  "D:\\Temp\\ *.*",
+                  "D:\\WINDOWS\\Downloaded Program Files\\ *.*",
+                  "D:\\Documents and Settings\\jan" + ls + "\\Historia\\History.IE5\\ *.*",
+                  "D:\\Documents and Settings\\jan" + ls + "\\Temporary Internet Files\\ *.*",
+                  "D:\\Documents and Settings\\jan" + ls + "\\Temp\\ *.*",
+                  "D:\\Documents and Settings\\jan\\Cookies\\ *.*",
+                  "D:\\Documents and Settings\\jan\\Recent\\ *.*",
+              }));
+    EXPECT_EQ(lines(SystemFamily::WinNT, "C", "ola"),
+              (std::vector<std::string>{
+                  "C:\\Winnt\\ *.LOG",
+                  "C:\\Winnt\\ *.TMP",
+                  "C:\\Winnt\\Historia\\History.IE5\\ *.DAT",
+                  "C:\\Temp\\ *.*",
+                  "C:\\Winnt\\Downloaded Program Files\\ *.*",
+                  "C:\\Documents and Settings\\ola" + ls + "\\Historia\\History.IE5\\ *.*",
+                  "C:\\Documents and Settings\\ola" + ls + "\\Temporary Internet Files\\ *.*",
+                  "C:\\Documents and Settings\\ola" + ls + "\\Temp\\ *.*",
+                  "C:\\Documents and Settings\\ola\\Cookies\\ *.*",
+                  "C:\\Documents and Settings\\ola\\Ulubione\\ *.*",
+                  "C:\\Documents and Settings\\ola\\Recent\\ *.*",
+              }));
+}
+
 // The first-run dialog over a main window whose family comes from a Wine prefix.
 class FirstRunTest : public testing::Test {
 protected:
