@@ -6,20 +6,20 @@
 
 #include <memory>
 
-class TForm2;
-class TForm3;
 class TForm5;
 class TForm6;
 class TDynamik;
-class TRaport;
-class Twlasciwosci_forma;
-class TKonfig;
-class TForm9;
-class TForm13;
 
 namespace zelvik {
 
 class TForm1;
+class TForm13;
+class TForm2;
+class TForm3;
+class TForm9;
+class TKonfig;
+class TRaport;
+class Twlasciwosci_forma;
 class AutomaticRunController;
 class DiskScannerController;
 class JunkController;

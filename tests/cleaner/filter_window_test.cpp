@@ -72,7 +72,7 @@ protected:
         setLocations(locations);
         filter().show();
     }
-    TForm2& filter() { return *windows->Form2; }
+    zelvik::TForm2& filter() { return *windows->Form2; }
     void click(QListWidget* list, int row) {
         QListWidgetItem* item = list->item(row);
         item->setSelected(!item->isSelected());

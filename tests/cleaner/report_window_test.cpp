@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 class ReportWindowTest : public JunkWindowTest {
 protected:
-    TRaport& report() { return *windows->Raport; }
+    zelvik::TRaport& report() { return *windows->Raport; }
 };
 
 TEST_F(ReportWindowTest, ACleanRemovalReportsEverythingDeleted) {
