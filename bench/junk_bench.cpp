@@ -85,12 +85,13 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     const platform::DriveTable drives = platform::DriveTable::load();
 
     zelvik::Program windows(drives);
-    TForm1& form = *windows.Form1;
+    zelvik::TForm1& form = *windows.Form1;
     form.show();
     QApplication::processEvents();
     windows.locations->model().reset({{"C:\\tree", "*.tmp"}});
-    form.CheckBox1->setChecked(true);
-    form.raport2->setChecked(false);
+    auto* settings = form.findChild<QWidget*>(QStringLiteral("ustawienia2"));
+    settings->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+    settings->findChild<QCheckBox*>(QStringLiteral("raport2"))->setChecked(false);
     const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk);
 
     auto search = [&] {

@@ -6,29 +6,28 @@
 
 #include <memory>
 
-class TForm1;
-class TForm2;
-class TForm3;
 class TForm5;
 class TForm6;
 class TDynamik;
-class TRaport;
-class Twlasciwosci_forma;
-class TKonfig;
-class TForm9;
-class TForm13;
 
 namespace zelvik {
 
+class TForm1;
+class TForm13;
+class TForm2;
+class TForm3;
+class TForm9;
+class TKonfig;
+class TRaport;
+class Twlasciwosci_forma;
 class AutomaticRunController;
 class DiskScannerController;
 class JunkController;
 class LocationsController;
 class ModesController;
 
-// The cleaner: the main window (the shell), the features it hosts and the windows not yet
-// owned by a feature, created once at start in this order and kept until the end. Windows
-// whose features are not built yet are plain hidden dialogs carrying their captions.
+// The cleaner: the main window (the shell), the features it hosts and the program's other
+// windows, created once at start in this order and kept until the end.
 struct Program {
     explicit Program(platform::DriveTable drives);
     ~Program();

@@ -18,8 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TForm2::TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
-               QWidget* parent)
+namespace zelvik {
+
+TForm2::TForm2(JunkController& junk, const LocationModel& locations, QWidget* parent)
     : QDialog(parent), junk_(junk), locations_(locations) {
     setWindowTitle(QStringLiteral("Filtruj katalog"));
     resize(622, 401);
@@ -77,8 +78,8 @@ void TForm2::FormActivate() {
     lista2->clear();
     for (int row = 0; row < locations_.count(); ++row) {
         // The directory keeps the mark of an unusable location.
-        lista1->addItem(zelvik::locationItem(locations_, row, zelvik::LocationModel::Directory));
-        lista2->addItem(locations_.index(row, zelvik::LocationModel::Mask).data().toString());
+        lista1->addItem(locationItem(locations_, row, LocationModel::Directory));
+        lista2->addItem(locations_.index(row, LocationModel::Mask).data().toString());
     }
 }
 
@@ -128,3 +129,5 @@ void TForm2::ZastosujClick() {
     junk_.scanSelectedLocations(picked, [this] { hide(); });
     close();
 }
+
+} // namespace zelvik

@@ -5,18 +5,18 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+
 namespace zelvik {
+
 class JunkController;
 class LocationModel;
-} // namespace zelvik
 
 // The directory filter window "Filtruj katalog": a copy of the location list from which the user
 // picks the locations to walk; the scan replaces the junk list with what it finds there.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
-           QWidget* parent = nullptr);
+    TForm2(JunkController& junk, const LocationModel& locations, QWidget* parent = nullptr);
 
     void FormActivate();
     void lista1Click(QListWidgetItem* item);
@@ -36,6 +36,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    zelvik::JunkController& junk_;
-    const zelvik::LocationModel& locations_;
+    JunkController& junk_;
+    const LocationModel& locations_;
 };
+
+} // namespace zelvik

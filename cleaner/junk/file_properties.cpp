@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Twlasciwosci_forma::Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* parent)
+namespace zelvik {
+
+Twlasciwosci_forma::Twlasciwosci_forma(JunkController& junk, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Właściwości pliku"));
     setFixedSize(521, 147);
@@ -102,3 +104,5 @@ void Twlasciwosci_forma::mouseMoveEvent(QMouseEvent* event) {
         move(event->globalPosition().toPoint() - dragOffset_);
     QDialog::mouseMoveEvent(event);
 }
+
+} // namespace zelvik

@@ -6,9 +6,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
 namespace zelvik {
+
 class JunkController;
-}
 
 // The file properties window: name, directory, size in three units, DOS name and date of the
 // selected junk-list row, read anew from the disk each time it opens. Borderless; dragged by any
@@ -16,7 +17,7 @@ class JunkController;
 class Twlasciwosci_forma : public QDialog {
     Q_OBJECT
 public:
-    explicit Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* parent = nullptr);
+    explicit Twlasciwosci_forma(JunkController& junk, QWidget* parent = nullptr);
 
     void FormActivate();
     void OKClick();
@@ -37,6 +38,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    zelvik::JunkController& junk_;
+    JunkController& junk_;
     QPoint dragOffset_;
 };
+
+} // namespace zelvik

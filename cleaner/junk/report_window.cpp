@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TRaport::TRaport(zelvik::JunkController& junk, QWidget* parent)
+namespace zelvik {
+
+TRaport::TRaport(JunkController& junk, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Raport..."));
     setFixedSize(423, 163);
@@ -95,3 +97,5 @@ void TRaport::skanuj_jeszczeClick() {
     junk_.Skaner_smieci();
     close();
 }
+
+} // namespace zelvik

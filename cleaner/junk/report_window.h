@@ -4,9 +4,10 @@
 
 class QLabel;
 class QPushButton;
+
 namespace zelvik {
+
 class JunkController;
-}
 
 // The cleaning report: what the last search and removal did. Shown beside the main window
 // without blocking it; "ZAMKNIJ" restores the main window's idle look, "Powtórz operację
@@ -14,7 +15,7 @@ class JunkController;
 class TRaport : public QDialog {
     Q_OBJECT
 public:
-    explicit TRaport(zelvik::JunkController& junk, QWidget* parent = nullptr);
+    explicit TRaport(JunkController& junk, QWidget* parent = nullptr);
 
     void FormActivate();
     void OKClick();
@@ -33,5 +34,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    zelvik::JunkController& junk_;
+    JunkController& junk_;
 };
+
+} // namespace zelvik

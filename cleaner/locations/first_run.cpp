@@ -5,6 +5,8 @@
 #include "platform/file_ops.h"
 #include "platform/shell.h"
 
+#include <map>
+
 namespace cleaner {
 namespace {
 
@@ -14,11 +16,16 @@ struct Row {
     bool reset;
 };
 
-std::string expand(const std::string& drive, const std::string& profile, std::string_view text) {
+// The row's text after "<drive>:\\", with each "{x}" replaced by its value.
+std::string expand(const std::string& drive, std::string_view text,
+                   const std::map<char, std::string>& values) {
     std::string result = drive + ":\\";
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (text.substr(pos, 3) == "{u}") {
-            result += profile;
+        const auto value = text.size() - pos >= 3 && text[pos] == '{' && text[pos + 2] == '}'
+                               ? values.find(text[pos + 1])
+                               : values.end();
+        if (value != values.end()) {
+            result += value->second;
             pos += 2;
         } else {
             result += text[pos];
@@ -41,6 +48,8 @@ DefaultProfileTable defaultProfileTable(SystemFamily family, const std::string& 
     std::vector<Row> rows;
     std::vector<const char*> containers;
     std::string profile = userNameField;
+    std::string system;        // {s}
+    std::string systemFolders; // {S}
     switch (family) {
     case SystemFamily::Win31:
         return {};
@@ -62,50 +71,41 @@ DefaultProfileTable defaultProfileTable(SystemFamily family, const std::string& 
         }
         break;
     case SystemFamily::WinXP:
-        containers = {"Documents and Settings", "Documents and Settings\\{u}",
-                      "Documents and Settings\\{u}\\Ustawienia lokalne"};
-        rows = {
-            {"Windows\\", "*.LOG", false},
-            {"Windows\\", "*.TMP", false},
-            {"WINDOWS\\Historia\\History.IE5\\", "*.DAT", true},
-            {"Temp\\", "*.*", false},
-            {"WINDOWS\\Downloaded Program Files\\", "*.*", true},
-            {"Documents and Settings\\{u}\\Ustawienia lokalne\\Historia\\History.IE5\\", "*.*",
-             true},
-            {"Documents and Settings\\{u}\\Ustawienia lokalne\\Temporary Internet Files\\", "*.*",
-             true},
-            {"Documents and Settings\\{u}\\Ustawienia lokalne\\Temp\\", "*.*", true},
-            {"Documents and Settings\\{u}\\Cookies\\", "*.*", true},
-            {"Documents and Settings\\{u}\\Recent\\", "*.*", true},
-        };
-        break;
-    case SystemFamily::WinNT:
-        if (userNameField == kAdministratorMarker)
+    case SystemFamily::WinNT: {
+        // One table for both: NT names its system folder Winnt throughout and adds the
+        // favourites; XP writes "Windows" for the files and "WINDOWS" for the folders.
+        const bool nt = family == SystemFamily::WinNT;
+        if (nt && userNameField == kAdministratorMarker)
             profile = "Administrator";
+        system = nt ? "Winnt" : "Windows";
+        systemFolders = nt ? "Winnt" : "WINDOWS";
         containers = {"Documents and Settings", "Documents and Settings\\{u}",
                       "Documents and Settings\\{u}\\Ustawienia lokalne"};
         rows = {
-            {"Winnt\\", "*.LOG", false},
-            {"Winnt\\", "*.TMP", false},
-            {"Winnt\\Historia\\History.IE5\\", "*.DAT", true},
+            {"{s}\\", "*.LOG", false},
+            {"{s}\\", "*.TMP", false},
+            {"{S}\\Historia\\History.IE5\\", "*.DAT", true},
             {"Temp\\", "*.*", false},
-            {"Winnt\\Downloaded Program Files\\", "*.*", true},
+            {"{S}\\Downloaded Program Files\\", "*.*", true},
             {"Documents and Settings\\{u}\\Ustawienia lokalne\\Historia\\History.IE5\\", "*.*",
              true},
             {"Documents and Settings\\{u}\\Ustawienia lokalne\\Temporary Internet Files\\", "*.*",
              true},
             {"Documents and Settings\\{u}\\Ustawienia lokalne\\Temp\\", "*.*", true},
             {"Documents and Settings\\{u}\\Cookies\\", "*.*", true},
-            {"Documents and Settings\\{u}\\Ulubione\\", "*.*", true},
-            {"Documents and Settings\\{u}\\Recent\\", "*.*", true},
         };
+        if (nt)
+            rows.push_back({"Documents and Settings\\{u}\\Ulubione\\", "*.*", true});
+        rows.push_back({"Documents and Settings\\{u}\\Recent\\", "*.*", true});
         break;
     }
+    }
+    const std::map<char, std::string> values{{'u', profile}, {'s', system}, {'S', systemFolders}};
     DefaultProfileTable table;
     for (const char* container : containers)
-        table.resets.push_back(expand(drive, profile, container));
+        table.resets.push_back(expand(drive, container, values));
     for (const Row& row : rows) {
-        table.locations.push_back({expand(drive, profile, row.directory), row.mask});
+        table.locations.push_back({expand(drive, row.directory, values), row.mask});
         if (row.reset)
             table.resets.push_back(withoutTrailingBackslash(table.locations.back().directory));
     }

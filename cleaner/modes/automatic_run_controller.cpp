@@ -29,12 +29,11 @@ void AutomaticRunController::Usun_smietnik() {
 }
 
 bool AutomaticRunController::searchClockRunning() const {
-    return form_.Timer1->isActive();
+    return form_.searchClockRunning();
 }
 
 void AutomaticRunController::showTrayIcon(const QString& hint) {
-    form_.Ikona1->setVisible(true);
-    form_.Ikona1->setToolTip(hint);
+    form_.showTrayHint(hint);
 }
 
 void AutomaticRunController::minimizeMainWindow() {

@@ -4,11 +4,10 @@
 
 #include <QObject>
 
-class TForm1;
-
 namespace zelvik {
 class JunkController;
-}
+class TForm1;
+} // namespace zelvik
 
 namespace zelvik {
 

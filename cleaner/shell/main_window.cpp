@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+namespace zelvik {
+
 namespace {
 
 QLabel* makePanelLabel(const QString& text, QWidget* parent) {
@@ -49,11 +51,11 @@ QLabel* makePanelLabel(const QString& text, QWidget* parent) {
 
 TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     : QMainWindow(parent), drives_(std::move(drives)) {
-    setWindowTitle(QString::fromUtf8(zelvik::kWindowCaption));
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
     resize(774, 525);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    commands_ = new zelvik::CommandTable(this);
+    commands_ = new CommandTable(this);
     buildPages();
     buildMenu();
     buildTray();
@@ -61,6 +63,7 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    nameControls();
 
     // The form's activation event: fires when this window becomes the program's active window
     // again, coming from another window of the program (or the first time), not when the user
@@ -78,6 +81,31 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {{pages, "pages"},
+                                                         {Label1, "Label1"},
+                                                         {lbl_so, "lbl_so"},
+                                                         {lbl_user, "lbl_user"},
+                                                         {lbl_data, "lbl_data"},
+                                                         {czas2, "czas2"},
+                                                         {SpeedButton1, "SpeedButton1"},
+                                                         {pasek, "pasek"},
+                                                         {Panel3, "Panel3"},
+                                                         {Edytor, "Edytor"},
+                                                         {Edit2, "Edit2"},
+                                                         {Edit3, "Edit3"},
+                                                         {usr, "usr"},
+                                                         {CheckBox1, "CheckBox1"},
+                                                         {ostatnie, "ostatnie"},
+                                                         {indeks, "indeks"},
+                                                         {raport2, "raport2"},
+                                                         {konf1, "konf1"},
+                                                         {Timer1, "Timer1"},
+                                                         {Ikona1, "Ikona1"}};
+    for (const auto& [object, name] : controls)
+        object->setObjectName(QString::fromLatin1(name));
+}
 
 void TForm1::buildPages() {
     auto* central = new QWidget(this);
@@ -214,11 +242,11 @@ void TForm1::showPage(zelvik::Page page) {
     pages->setCurrentIndex(static_cast<int>(page));
 }
 
-void TForm1::setStatusPanel(zelvik::StatusPanel panel, const QString& text) {
+void TForm1::setStatusPanel(StatusPanel panel, const QString& text) {
     setStatusPanel(static_cast<int>(panel), text);
 }
 
-QString TForm1::statusPanel(zelvik::StatusPanel panel) const {
+QString TForm1::statusPanel(StatusPanel panel) const {
     return statusPanel(static_cast<int>(panel));
 }
 
@@ -371,3 +399,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     QApplication::exit(0);
 }
+
+} // namespace zelvik

@@ -30,16 +30,17 @@ namespace cleaner {
 class AboutPage;
 class FileTypesPage;
 } // namespace cleaner
-namespace zelvik {
-struct Program;
-}
 namespace ui {
 class TaskPane;
 }
 
+namespace zelvik {
+
+struct Program;
+
 // The main window of the cleaner: status page, junk list, settings with the location list,
 // failure list, about page and file types; the task pane at its left.
-class TForm1 : public QMainWindow, public zelvik::ShellHost {
+class TForm1 : public QMainWindow, public ShellHost {
     Q_OBJECT
 public:
     explicit TForm1(platform::DriveTable drives, QWidget* parent = nullptr);
@@ -82,15 +83,69 @@ public:
     void Timer1Timer();
 
     // The other windows of the program, created beside this one.
-    void setWindows(zelvik::Program* windows) { windows_ = windows; }
+    void setWindows(Program* windows) { windows_ = windows; }
 
     // State other windows and tests read.
     cleaner::SystemFamily family() const override { return family_; }
     QString userName() const override;
     bool stopFlag() const { return guard_.stopRequested(); }
+    // The search clock runs from a search's start to its end.
+    bool searchClockRunning() const;
+    // The tray icon shown with a hint (also where the desktop has no tray: its state is kept).
+    void showTrayHint(const QString& hint);
     bool backgroundFlag() const { return backgroundFlag_; }
 
-    // Controls named as on the form.
+    void setStatusPanel(int panel, const QString& text);
+    QString statusPanel(int panel) const;
+
+    // What the features reach the window through.
+    QWidget* window() override { return this; }
+    QWidget* page(zelvik::Page page) override;
+    void showPage(zelvik::Page page) override;
+    void setStatusPanel(StatusPanel panel, const QString& text) override;
+    QString statusPanel(StatusPanel panel) const override;
+    CommandTable& commands() override { return *commands_; }
+    ui::CommandGuard& guard() override { return guard_; }
+    void pump() override;
+    const platform::DriveTable& drives() const override { return drives_; }
+    void setStatusLine(const QString& text) override;
+    ui::PendingText& activityLine() override { return activity_; }
+    void setProgress(int value) override;
+    void setProgressMaximum(int maximum) override;
+    void startSearchClock() override;
+    void stopSearchClock() override;
+    void setStopEnabled(bool enabled) override;
+    void showCommandsBusy() override { Ukryj_XP(); }
+    void showCommandsIdle() override { Pokaz_XP(); }
+    void showSearching() override;
+    void showSearchEnded(const QString& trayHint) override;
+    CleaningOptions options() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildPages();
+    void nameControls();
+    void buildStatusPage(QWidget* page);
+    void buildSettingsPage(QWidget* page);
+    void buildMenu();
+    void buildTray();
+    void setTrayPicture(const char* iconFile);
+    // What the idle look and the stop command share: the window back from the tray with its
+    // idle caption and title, the stop flag set and the bar at 0.
+    void showIdleWindow();
+    // The idle caption and application title, as after start.
+    void showIdleTitles();
+    // The caption of a task-pane item, by its command's name.
+    void setPaneCaption(const char* command, const QString& caption);
+    void bindCommands();
+    // "W tle": the window hides and the tray icon stays.
+    void workInBackground();
+    void setPaneProgress(int position);
+
+    // Controls named as on the form (their object names, which tests find them by).
     QTabWidget* pages = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lbl_so = nullptr;
@@ -123,57 +178,8 @@ public:
     QAction* tray = nullptr;
     QAction* Pracujwtle1 = nullptr;
 
-    void setStatusPanel(int panel, const QString& text);
-    QString statusPanel(int panel) const;
-
-    // What the features reach the window through.
-    QWidget* window() override { return this; }
-    QWidget* page(zelvik::Page page) override;
-    void showPage(zelvik::Page page) override;
-    void setStatusPanel(zelvik::StatusPanel panel, const QString& text) override;
-    QString statusPanel(zelvik::StatusPanel panel) const override;
-    zelvik::CommandTable& commands() override { return *commands_; }
-    ui::CommandGuard& guard() override { return guard_; }
-    void pump() override;
-    const platform::DriveTable& drives() const override { return drives_; }
-    void setStatusLine(const QString& text) override;
-    ui::PendingText& activityLine() override { return activity_; }
-    void setProgress(int value) override;
-    void setProgressMaximum(int maximum) override;
-    void startSearchClock() override;
-    void stopSearchClock() override;
-    void setStopEnabled(bool enabled) override;
-    void showCommandsBusy() override { Ukryj_XP(); }
-    void showCommandsIdle() override { Pokaz_XP(); }
-    void showSearching() override;
-    void showSearchEnded(const QString& trayHint) override;
-    zelvik::CleaningOptions options() const override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildPages();
-    void buildStatusPage(QWidget* page);
-    void buildSettingsPage(QWidget* page);
-    void buildMenu();
-    void buildTray();
-    void setTrayPicture(const char* iconFile);
-    // What the idle look and the stop command share: the window back from the tray with its
-    // idle caption and title, the stop flag set and the bar at 0.
-    void showIdleWindow();
-    // The idle caption and application title, as after start.
-    void showIdleTitles();
-    // The caption of a task-pane item, by its command's name.
-    void setPaneCaption(const char* command, const QString& caption);
-    void bindCommands();
-    // "W tle": the window hides and the tray icon stays.
-    void workInBackground();
-    void setPaneProgress(int position);
-
     platform::DriveTable drives_;
-    zelvik::CommandTable* commands_ = nullptr;
+    CommandTable* commands_ = nullptr;
     bool programEnding_ = false;
     ui::CommandGuard guard_{this};
     cleaner::SystemFamily family_ = cleaner::SystemFamily::Win31;
@@ -182,7 +188,7 @@ private:
     bool backgroundFlag_ = false;
     bool shownOnce_ = false;
     int progressMaximum_ = 0;
-    zelvik::Program* windows_ = nullptr;
+    Program* windows_ = nullptr;
     // The pages "O programie" and "Opis typów" with their commands.
     cleaner::AboutPage* about_ = nullptr;
     cleaner::FileTypesPage* fileTypes_ = nullptr;
@@ -190,3 +196,5 @@ private:
     // The option boxes as ust.dat last gave them in this run; all unticked before any was read.
     std::array<bool, 4> lastReadOptions_{};
 };
+
+} // namespace zelvik

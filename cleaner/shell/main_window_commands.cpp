@@ -31,8 +31,11 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
+namespace zelvik {
+
 void TForm1::Styl_XP() {
     taskPane = new ui::TaskPane(centralWidget());
+    taskPane->setObjectName(QStringLiteral("taskPane"));
     taskPane->setIcons(&ui::icons16(), &ui::icons32());
     taskPane->setFixedWidth(170);
     static_cast<QBoxLayout*>(centralWidget()->layout())->insertWidget(0, taskPane);
@@ -107,8 +110,8 @@ void TForm1::Ukryj_XP() {
 }
 
 void TForm1::showIdleTitles() {
-    setWindowTitle(QString::fromUtf8(zelvik::kWindowCaption));
-    ui::setApplicationTitle(QString::fromUtf8(zelvik::kApplicationTitle));
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    ui::setApplicationTitle(QString::fromUtf8(kApplicationTitle));
 }
 
 void TForm1::showIdleWindow() {
@@ -301,9 +304,18 @@ void TForm1::showSearchEnded(const QString& trayHint) {
     setPaneCaption("SpeedButton1", QString());
 }
 
-zelvik::CleaningOptions TForm1::options() const {
+CleaningOptions TForm1::options() const {
     return {CheckBox1->isChecked(), ostatnie->isChecked(), indeks->isChecked(),
             raport2->isChecked()};
+}
+
+bool TForm1::searchClockRunning() const {
+    return Timer1->isActive();
+}
+
+void TForm1::showTrayHint(const QString& hint) {
+    Ikona1->setVisible(true);
+    Ikona1->setToolTip(hint);
 }
 
 void TForm1::setTrayPicture(const char* iconFile) {
@@ -315,3 +327,5 @@ void TForm1::endProgram() {
     programEnding_ = true;
     QApplication::exit(0);
 }
+
+} // namespace zelvik

@@ -1,5 +1,6 @@
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 #include "ui/dialogs.h"
 
@@ -51,17 +52,17 @@ TEST_F(AboutWiringTest, HelpAndToolEntriesWorkAndSayWhatIsMissing) {
 
 TEST_F(AboutWiringTest, PagesAreShownFromTheHelpMenu) {
     menuEntry("Pomoc", "Opis typów plików")->trigger();
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::Opis);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::Opis);
     menuEntry("Pomoc", "O programie")->trigger();
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::o_programie);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::o_programie);
 }
 
 TEST_F(AboutWiringTest, TrayMenuOffersHelpVirusScannerAndUpdate) {
     QStringList captions;
-    for (QAction* entry : form->Ikona1->contextMenu()->actions())
+    for (QAction* entry : control<QSystemTrayIcon>(form, "Ikona1")->contextMenu()->actions())
         captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     EXPECT_EQ(captions, (QStringList{"Pokaż główne okno", "-", "Pomoc", "-", "Virus SKANER",
                                      "Pobierz nową wersję...", "-", "Zamknij program"}));
-    form->Ikona1->contextMenu()->actions()[2]->trigger();
+    control<QSystemTrayIcon>(form, "Ikona1")->contextMenu()->actions()[2]->trigger();
     EXPECT_EQ(dialogs.shown, QStringList{"BŁĄD: Nie mogę odszukać programu pomocy na Twoin dysku"});
 }

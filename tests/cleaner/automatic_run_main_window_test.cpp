@@ -30,7 +30,8 @@ TEST_F(AutomaticRunMainWindow, DeletesOnlyWhatTheSearchListedNeverThroughALinkAn
     Sandbox::writeFile(c / "temp/sub/b.tmp", "junk");
     fs::create_directory_symlink(outside, c / "temp/link");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->CheckBox1->setChecked(true); // subfolders: the link is still never followed
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")
+        ->setChecked(true); // subfolders: the link is still never followed
     form->konf1Click();
     Sandbox::writeFile(common::dataFile("fast.dat"), "1\r\n0\r\n0\r\n0\r\n1\r\n");
 
@@ -86,8 +87,9 @@ protected:
         fs::create_directory_symlink(outside, c / "temp/folder link");
         fs::create_symlink(outside / "target.tmp", c / "temp/file link.tmp");
         setLocations({{"C:\\TEMP", "*.tmp"}});
-        form->CheckBox1->setChecked(true);
-        form->indeks->setChecked(GetParam().ignoreIndexDat);
+        pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
+        pageControl<QCheckBox>(form, "ustawienia2", "indeks")
+            ->setChecked(GetParam().ignoreIndexDat);
         form->konf1Click();
     }
 
@@ -112,8 +114,8 @@ protected:
 // the search made it writable (otherwise it stays and is listed as a failure).
 TEST_P(AutomaticRunSafety, DeletesExactlyWhatTheInteractiveRemovalDeletes) {
     buildTree();
-    form->taskPane->clickItem(0, 0);
-    form->taskPane->clickItem(0, 1);
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 0);
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 1);
     const auto interactive = outcome();
     const std::string targetLeft = fs::relative(outside / "target.tmp", sandbox.root()).string();
     const std::string keepLeft = fs::relative(outside / "keep.tmp", sandbox.root()).string();

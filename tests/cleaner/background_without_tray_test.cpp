@@ -1,3 +1,4 @@
+#include "main_window_controls.h"
 #include "removal_fixture.h"
 #include "ui/tray.h"
 
@@ -24,7 +25,7 @@ TEST_F(BackgroundWithoutTray, TheWindowWaitsInTheTaskBarAndTheSearchGoesOn) {
     form->show();
     bool sent = false;
     ui::setPumpHook([&] {
-        if (sent || !form->Timer1->isActive())
+        if (sent || !control<QTimer>(form, "Timer1")->isActive())
             return;
         sent = true;
         form->commands().run(QStringLiteral("Pracujwtle1"));
@@ -36,11 +37,12 @@ TEST_F(BackgroundWithoutTray, TheWindowWaitsInTheTaskBarAndTheSearchGoesOn) {
     EXPECT_TRUE(form->isMinimized());
     EXPECT_EQ(windows->junk->junkList().rowCount(), 30);
     // The icon keeps its state for a tray that may appear later.
-    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
+    EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(),
+              "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
 
     // The task pane's "W tle" does the same when idle.
     form->showNormal();
-    form->taskPane->clickItem(2, 5);
+    control<ui::TaskPane>(form, "taskPane")->clickItem(2, 5);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isMinimized());
 }

@@ -79,7 +79,7 @@ protected:
 TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
     std::unique_ptr<zelvik::Program> windows;
     ASSERT_NO_THROW(windows = std::make_unique<zelvik::Program>(platform::DriveTable::load()));
-    TForm1& form = *windows->Form1;
+    zelvik::TForm1& form = *windows->Form1;
     form.FormShow();
     form.FormActivate();
     form.FormActivate();
@@ -90,7 +90,8 @@ TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
     EXPECT_EQ(timesShown(readError), 1) << dialogs.shown.join(" | ").toStdString();
 
     // The defaults serve.
-    EXPECT_EQ(form.lbl_data->text(), "Ostatnio czyszczono komputer: JESZCZE NIE CZYSZCZONO");
+    EXPECT_EQ(pageControl<QLabel>(&form, "czysc", "lbl_data")->text(),
+              "Ostatnio czyszczono komputer: JESZCZE NIE CZYSZCZONO");
     EXPECT_FALSE(form.isMaximized());
     EXPECT_EQ(windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"))->lista_maska->count(),
               static_cast<int>(cleaner::shownDefaultMasks(cleaner::MaskSet::Full).size()));
@@ -166,7 +167,7 @@ TEST_F(JunkWindowTest, ALocationLineWithANulIsShownButSearchesNothing) {
     EXPECT_FALSE(cleaner::isUsableLocationItem(locationColumn(form, "lista")->item(0)));
     EXPECT_TRUE(cleaner::isUsableLocationItem(locationColumn(form, "lista")->item(1)));
 
-    form->CheckBox1->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
     windows->junk->Skaner_smieci();
     ASSERT_EQ(windows->junk->junkList().rowCount(), 1);
     EXPECT_EQ(windows->junk->junkList().index(0, 1).data().toString(), "c.tmp");

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 class FilePropertiesTest : public JunkWindowTest {
 protected:
-    Twlasciwosci_forma& properties() { return *windows->wlasciwosci_forma; }
+    zelvik::Twlasciwosci_forma& properties() { return *windows->wlasciwosci_forma; }
 
     // Runs the popup command; records what the modal window showed and closes it with "OK".
     bool openProperties() {

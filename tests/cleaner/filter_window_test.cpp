@@ -27,7 +27,7 @@ TEST_F(ExtensionFilterTest, KeepsOnlyTheExactExtensionAndTheRemovalDeletesOnlyTh
     EXPECT_EQ(windows->junk->search().paths().totalSize(), 1u);
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 1");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: Brak danych");
-    EXPECT_TRUE(form->Usun1->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "Usun1")->isEnabled());
 
     windows->junk->Usun_smietnik();
     EXPECT_FALSE(fs::exists(c / "Temp/a.TMP"));
@@ -45,7 +45,7 @@ TEST_F(ExtensionFilterTest, AMaskOfAnotherLengthEmptiesTheListAndEnterAppliesIt)
 
     EXPECT_EQ(windows->junk->junkList().size(), 0u);
     EXPECT_EQ(windows->junk->search().paths().totalSize(), 0u);
-    EXPECT_FALSE(form->Usun1->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "Usun1")->isEnabled());
 }
 
 TEST_F(ExtensionFilterTest, AnEmptyFilterIsRefused) {
@@ -72,7 +72,7 @@ protected:
         setLocations(locations);
         filter().show();
     }
-    TForm2& filter() { return *windows->Form2; }
+    zelvik::TForm2& filter() { return *windows->Form2; }
     void click(QListWidget* list, int row) {
         QListWidgetItem* item = list->item(row);
         item->setSelected(!item->isSelected());
@@ -96,12 +96,13 @@ TEST_F(DirectoryFilterTest, WalksOnlyThePickedLocations) {
     EXPECT_EQ(windows->junk->junkList().row(1).name, "loc5.tmp");
     EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
     EXPECT_FALSE(filter().isVisible());
-    EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone!");
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::podglad2);
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
+              "Skanowanie katalogów zakończone!");
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::podglad2);
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 2");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 0 KB/0 MB");
-    EXPECT_EQ(form->Panel3->text(), "Skanowanie zakończone");
-    EXPECT_TRUE(form->Usun1->isEnabled());
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Skanowanie zakończone");
+    EXPECT_TRUE(control<QAction>(form, "Usun1")->isEnabled());
     EXPECT_EQ(pane(0, 0), "Szukaj śmieci");
     EXPECT_EQ(pane(1, 0), "");
     EXPECT_EQ(pane(3, 0), "ZAMKNIJ");
@@ -115,15 +116,16 @@ TEST_F(DirectoryFilterTest, NothingPickedIsRefused) {
     filter().ZastosujClick();
     EXPECT_EQ(dialogs.shown, QStringList{"Nie wybrano żadnego katalogu na liście."});
     EXPECT_TRUE(filter().isVisible());
-    EXPECT_EQ(form->Label1->text(), "Oczekiwanie...");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(), "Oczekiwanie...");
 }
 
 TEST_F(DirectoryFilterTest, AScanThatFindsNothingSaysSo) {
     fs::remove(c / "loc3/loc3.tmp");
     click(filter().lista1, 2);
     filter().lista1DblClick();
-    EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone! BRAK ŚMIECI");
-    EXPECT_FALSE(form->Usun1->isEnabled());
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
+              "Skanowanie katalogów zakończone! BRAK ŚMIECI");
+    EXPECT_FALSE(control<QAction>(form, "Usun1")->isEnabled());
     EXPECT_EQ(pane(0, 1), "Oczyść śmietnik");
     EXPECT_FALSE(filter().isVisible());
 }

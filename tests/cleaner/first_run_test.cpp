@@ -91,6 +91,46 @@ TEST(DefaultProfileTable, NtAdministratorMarkerUsesTheAdministratorFolder) {
         cleaner::defaultProfileTable(SystemFamily::Win31, "C", "x", true).locations.empty());
 }
 
+// The XP and NT defaults, row by row as they are written into the list file: the two families
+// share one table, and a row written for the wrong family goes unnoticed on the other.
+TEST(DefaultProfileTable, XpAndNtListsAreTheFamiliesOwn) {
+    const auto lines = [](SystemFamily family, const char* drive, const char* user) {
+        std::vector<std::string> rows;
+        for (const Location& location :
+             cleaner::defaultProfileTable(family, drive, user, false).locations)
+            rows.push_back(location.directory + " " + location.mask);
+        return rows;
+    };
+    const std::string ls = "\\Ustawienia lokalne";
+    EXPECT_EQ(lines(SystemFamily::WinXP, "D", "jan"),
+              (std::vector<std::string>{
+                  "D:\\Windows\\ *.LOG",
+                  "D:\\Windows\\ *.TMP",
+                  "D:\\WINDOWS\\Historia\\History.IE5\\ *.DAT",
+                  "D:\\Temp\\ *.*",
+                  "D:\\WINDOWS\\Downloaded Program Files\\ *.*",
+                  "D:\\Documents and Settings\\jan" + ls + "\\Historia\\History.IE5\\ *.*",
+                  "D:\\Documents and Settings\\jan" + ls + "\\Temporary Internet Files\\ *.*",
+                  "D:\\Documents and Settings\\jan" + ls + "\\Temp\\ *.*",
+                  "D:\\Documents and Settings\\jan\\Cookies\\ *.*",
+                  "D:\\Documents and Settings\\jan\\Recent\\ *.*",
+              }));
+    EXPECT_EQ(lines(SystemFamily::WinNT, "C", "ola"),
+              (std::vector<std::string>{
+                  "C:\\Winnt\\ *.LOG",
+                  "C:\\Winnt\\ *.TMP",
+                  "C:\\Winnt\\Historia\\History.IE5\\ *.DAT",
+                  "C:\\Temp\\ *.*",
+                  "C:\\Winnt\\Downloaded Program Files\\ *.*",
+                  "C:\\Documents and Settings\\ola" + ls + "\\Historia\\History.IE5\\ *.*",
+                  "C:\\Documents and Settings\\ola" + ls + "\\Temporary Internet Files\\ *.*",
+                  "C:\\Documents and Settings\\ola" + ls + "\\Temp\\ *.*",
+                  "C:\\Documents and Settings\\ola\\Cookies\\ *.*",
+                  "C:\\Documents and Settings\\ola\\Ulubione\\ *.*",
+                  "C:\\Documents and Settings\\ola\\Recent\\ *.*",
+              }));
+}
+
 // The first-run dialog over a main window whose family comes from a Wine prefix.
 class FirstRunTest : public testing::Test {
 protected:
@@ -109,8 +149,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     fs::path driveC;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
-    TKonfig* konfig = nullptr;
+    zelvik::TForm1* form = nullptr;
+    zelvik::TKonfig* konfig = nullptr;
 };
 
 struct FamilyCase {
@@ -125,8 +165,8 @@ class FirstRunFamilies : public FirstRunTest, public testing::WithParamInterface
 TEST_P(FirstRunFamilies, WritesTheFamilysDefaultsAndTheRegister) {
     const FamilyCase& c = GetParam();
     start(*c.family);
-    const std::string user = form->usr->text().toStdString();
-    form->pages->setCurrentIndex(TForm1::ustawienia2);
+    const std::string user = pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString();
+    control<QTabWidget>(form, "pages")->setCurrentIndex(zelvik::TForm1::ustawienia2);
 
     konfig->FormActivate();
 
@@ -144,7 +184,7 @@ TEST_P(FirstRunFamilies, WritesTheFamilysDefaultsAndTheRegister) {
     const auto saved = cleaner::readLocationFile(sandbox.install() / c.listFile);
     EXPECT_EQ(saved.size(), c.count);
     EXPECT_EQ(file("prof.dat"), user + "\r\n");
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::czysc);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
     EXPECT_EQ(konfig->status->text(), "Twój profil użytkownika został zapisany...");
     EXPECT_TRUE(konfig->tak->isEnabled());
     EXPECT_TRUE(konfig->zamknij2->isEnabled());
@@ -193,7 +233,8 @@ TEST_F(FirstRunTest, Win9xWithProfilesFolderGetsElevenLocations) {
 
 TEST_F(FirstRunTest, NtAdministratorMarkerGoesIntoProfDatAsItIs) {
     start(kWinNT);
-    form->usr->setText(QString::fromUtf8(cleaner::kAdministratorMarker));
+    pageControl<QLineEdit>(form, "czysc", "usr")
+        ->setText(QString::fromUtf8(cleaner::kAdministratorMarker));
     konfig->FormActivate();
     EXPECT_EQ(listed(locationColumn(form, "lista"))[5].rfind(
                   "C:\\Documents and Settings\\Administrator\\", 0),
@@ -210,12 +251,13 @@ TEST_F(FirstRunTest, ExistingListAndRegisterAreReplaced) {
     const auto saved = cleaner::readLocationFile(sandbox.install() / "lista_XP.dat");
     EXPECT_EQ(saved.size(), 10u);
     EXPECT_EQ(saved.front(), (Location{"C:\\Windows\\", "*.LOG"}));
-    EXPECT_EQ(file("prof.dat"), form->usr->text().toStdString() + "\r\n");
+    EXPECT_EQ(file("prof.dat"),
+              pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString() + "\r\n");
 }
 
 TEST_F(FirstRunTest, ProfileFoldersGetTheirAttributesReset) {
     start(kWinXP);
-    const std::string user = form->usr->text().toStdString();
+    const std::string user = pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString();
     const fs::path settings = driveC / "Documents and Settings";
     const fs::path cookies = settings / user / "Cookies";
     fs::create_directories(cookies);
@@ -251,7 +293,7 @@ TEST_F(FirstRunTest, Windows31IsRefusedAndNothingIsWritten) {
 TEST_F(FirstRunTest, Win9xWithoutAUserWarnsAndLeavesTheFilesAlone) {
     start(kWin9x);
     const std::string before = file("lista.dat");
-    form->usr->clear();
+    pageControl<QLineEdit>(form, "czysc", "usr")->clear();
     konfig->FormActivate();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith(
@@ -310,17 +352,18 @@ TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
 
     EXPECT_TRUE(modeDialogSeen);
     EXPECT_FALSE(konfig->isVisible());
-    EXPECT_EQ(file("prof.dat"), form->usr->text().toStdString() + "\r\n");
+    EXPECT_EQ(file("prof.dat"),
+              pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString() + "\r\n");
     EXPECT_EQ(cleaner::readLocationFile(sandbox.install() / "lista_XP.dat").size(), 10u);
     EXPECT_TRUE(fs::exists(sandbox.configHome() / "autostart/Brudex.desktop"));
     EXPECT_EQ(file("fast.dat"), "1\r\n1\r\n1\r\n1\r\n2\r\n");
-    EXPECT_FALSE(form->tray->isEnabled()); // set before the dialogs ran
+    EXPECT_FALSE(control<QAction>(form, "tray")->isEnabled()); // set before the dialogs ran
 
     // Configured now: the next activation offers the tray command (and, but for the automatic
     // run switched off here, would start that run).
     fs::remove(sandbox.install() / "fast.dat");
     form->FormActivate();
-    EXPECT_TRUE(form->tray->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "tray")->isEnabled());
 }
 
 // The dialog becomes active again when the mode dialog opened by "TAK" closes: the sequence runs
@@ -384,7 +427,8 @@ TEST_F(FirstRunTest, EachUserOfASystemWideInstallationGetsTheirOwnFirstRun) {
     start(kWinXP);
     konfig->FormActivate();
     const fs::path firstUser = sandbox.dataHome() / "zelvik";
-    EXPECT_EQ(Sandbox::readFile(firstUser / "prof.dat"), form->usr->text().toStdString() + "\r\n");
+    EXPECT_EQ(Sandbox::readFile(firstUser / "prof.dat"),
+              pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString() + "\r\n");
     EXPECT_EQ(cleaner::readLocationFile(firstUser / "lista_XP.dat").size(), 10u);
 
     // A second user starts the same installation.

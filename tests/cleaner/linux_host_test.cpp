@@ -128,7 +128,7 @@ protected:
     fs::path c;
     fs::path jan;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
+    zelvik::TForm1* form = nullptr;
 };
 
 TEST_F(LinuxHostTest, TheTableHoldsTheCachesOfTheBrowsersFound) {
@@ -161,12 +161,15 @@ TEST_F(LinuxHostTest, FirstRunWritesTheLinuxTableAndTheSearchFindsRealJunk) {
 
     const auto expected = table("C:\\home\\jan", true, false);
     EXPECT_EQ(cleaner::readLocationFile(common::dataFile("lista_XP.dat")), expected);
-    EXPECT_EQ(file("prof.dat"), form->usr->text().toStdString() + "\r\n");
+    EXPECT_EQ(file("prof.dat"),
+              pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString() + "\r\n");
     EXPECT_EQ(locationColumn(form, "lista")->count(), static_cast<int>(expected.size()));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join("|").toStdString();
-    EXPECT_TRUE(form->lbl_so->text().startsWith("Twój system operacyjny: [Linux] "));
+    EXPECT_TRUE(pageControl<QLabel>(form, "czysc", "lbl_so")
+                    ->text()
+                    .startsWith("Twój system operacyjny: [Linux] "));
 
-    form->CheckBox1->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
     windows->junk->Skaner_smieci();
     QStringList found;
     for (int row = 0; row < windows->junk->junkList().rowCount(); ++row)
@@ -193,7 +196,7 @@ TEST_F(LinuxHostTest, TheNewUserDialogOffersTheHomes) {
     Sandbox::writeFile(common::dataFile("prof.dat"), "jan\r\n");
     Sandbox::writeFile(common::dataFile("lista_XP.dat"), "C:\\tmp\\^*.tmp\r\n");
     start();
-    TForm9& dialog = *windows->Form9;
+    zelvik::TForm9& dialog = *windows->Form9;
     dialog.FormActivate();
     EXPECT_EQ(dialog.katalog->directory(), "C:\\home");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join("|").toStdString();

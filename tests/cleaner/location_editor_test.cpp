@@ -45,7 +45,7 @@ protected:
     // Picks the path in the folder chooser that DodajClick opens, then OK.
     void addThroughChooser(const QString& path) {
         QTimer::singleShot(0, [path] {
-            auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget());
+            auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
             ASSERT_TRUE(chooser);
             EXPECT_EQ(chooser->Edit1->text(), "1");
             EXPECT_EQ(chooser->katalogi->root(), ui::ShellFolderTree::Root::MyComputer);
@@ -67,7 +67,7 @@ protected:
     fs::path c;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
+    zelvik::TForm1* form = nullptr;
     zelvik::LocationsController* editor = nullptr;
     QListWidget* lista = nullptr;
     QListWidget* lista2 = nullptr;
@@ -155,7 +155,7 @@ TEST_F(LocationEditorTest, ADirectoryWithALineBreakIsNotAdded) {
 TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
     katalog->setText("C:\\Cache");
     QTimer::singleShot(0, [] {
-        auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget());
+        auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(chooser);
         chooser->katalogi->selectPath("C:\\Temp");
         chooser->katalogiClick();

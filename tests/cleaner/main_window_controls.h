@@ -1,8 +1,19 @@
 #pragma once
 
 #include "support/controls.h"
+#include "ui/task_pane.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -29,4 +40,11 @@ inline QTreeView* junkView(const QObject* mainWindow) {
 }
 inline QTreeWidget* failureList(const QObject* mainWindow) {
     return control<QTreeWidget>(control<QWidget>(mainWindow, "bledy"), "ListView2");
+}
+
+// A control of one of the main window's pages ("czysc", "ustawienia2", ...): other windows of
+// the program, children of the main window, use some of the same names.
+template <typename Control>
+Control* pageControl(const QObject* mainWindow, const char* page, const char* name) {
+    return control<Control>(control<QWidget>(mainWindow, page), name);
 }

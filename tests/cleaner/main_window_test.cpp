@@ -34,38 +34,45 @@ TEST_F(MainWindowTest, FirstStartCreatesTheFilesAndShowsTheDefaults) {
     // A Linux host works with the XP list.
     EXPECT_EQ(locationColumn(form, "lista")->count(), 6);
     EXPECT_TRUE(fs::exists(common::dataFile("lista_XP.dat")));
-    EXPECT_TRUE(form->lbl_so->text().startsWith("Twój system operacyjny: [Linux] "));
-    EXPECT_TRUE(form->lbl_user->text().startsWith("Zalogowany użytkownik: "));
+    EXPECT_TRUE(pageControl<QLabel>(form, "czysc", "lbl_so")
+                    ->text()
+                    .startsWith("Twój system operacyjny: [Linux] "));
+    EXPECT_TRUE(pageControl<QLabel>(form, "czysc", "lbl_user")
+                    ->text()
+                    .startsWith("Zalogowany użytkownik: "));
 
     EXPECT_EQ(pane(0, 0), "Szukaj śmieci");
     EXPECT_EQ(pane(0, 1), "");
     EXPECT_EQ(pane(1, 0), "");
     EXPECT_EQ(pane(3, 0), "ZAMKNIJ");
-    EXPECT_EQ(form->taskPane->progressMaximum(1, 1), 6);
-    EXPECT_FALSE(form->konf1->isEnabled());
-    EXPECT_FALSE(form->SpeedButton1->isEnabled());
+    EXPECT_EQ(control<ui::TaskPane>(form, "taskPane")->progressMaximum(1, 1), 6);
+    EXPECT_FALSE(pageControl<QPushButton>(form, "ustawienia2", "konf1")->isEnabled());
+    EXPECT_FALSE(pageControl<QPushButton>(form, "czysc", "SpeedButton1")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ActivationLoadsTheOptionsAndUnsavedChangesFallBack) {
     Sandbox::writeFile(common::dataFile("ust.dat"), "1\r\n0\r\n1\r\n0\r\n");
     form->FormActivate();
-    EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->ostatnie->isChecked());
-    EXPECT_TRUE(form->indeks->isChecked());
-    EXPECT_FALSE(form->raport2->isChecked());
-    EXPECT_TRUE(form->konf1->isEnabled());
+    EXPECT_TRUE(pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->isChecked());
+    EXPECT_FALSE(pageControl<QCheckBox>(form, "ustawienia2", "ostatnie")->isChecked());
+    EXPECT_TRUE(pageControl<QCheckBox>(form, "ustawienia2", "indeks")->isChecked());
+    EXPECT_FALSE(pageControl<QCheckBox>(form, "ustawienia2", "raport2")->isChecked());
+    EXPECT_TRUE(pageControl<QPushButton>(form, "ustawienia2", "konf1")->isEnabled());
 
-    form->ostatnie->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "ostatnie")->setChecked(true);
     form->FormActivate();
-    EXPECT_FALSE(form->ostatnie->isChecked());
+    EXPECT_FALSE(pageControl<QCheckBox>(form, "ustawienia2", "ostatnie")->isChecked());
 }
 
 TEST_F(MainWindowTest, SavingOptionsWithoutUstDatTicksAllFourAtTheNextActivation) {
-    form->CheckBox1->setChecked(false);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(false);
     form->konf1Click();
-    EXPECT_FALSE(form->konf1->isEnabled());
+    EXPECT_FALSE(pageControl<QPushButton>(form, "ustawienia2", "konf1")->isEnabled());
     form->FormActivate();
-    for (QCheckBox* box : {form->CheckBox1, form->ostatnie, form->indeks, form->raport2})
+    for (QCheckBox* box : {pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1"),
+                           pageControl<QCheckBox>(form, "ustawienia2", "ostatnie"),
+                           pageControl<QCheckBox>(form, "ustawienia2", "indeks"),
+                           pageControl<QCheckBox>(form, "ustawienia2", "raport2")})
         EXPECT_TRUE(box->isChecked());
 }
 
@@ -74,7 +81,7 @@ TEST_F(MainWindowTest, SearchFillsTheJunkListWithItsTexts) {
     Sandbox::writeFile(c / "temp/sub/b.tmp", std::string(1536 * 1024 - 2048, 'x'));
     Sandbox::writeFile(c / "temp/keep.txt", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->CheckBox1->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
 
     windows->junk->Skaner_smieci();
 
@@ -86,33 +93,36 @@ TEST_F(MainWindowTest, SearchFillsTheJunkListWithItsTexts) {
     EXPECT_EQ(cell(0, 1), "a.tmp");
     EXPECT_EQ(cell(0, 3), "2 KB");
     EXPECT_EQ(cell(1, 0), "C:\\TEMP\\sub\\");
-    EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone!");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
+              "Skanowanie katalogów zakończone!");
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 2");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 1536 KB/1 MB");
-    EXPECT_EQ(form->Panel3->text(), "Skanowanie zakończone");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Skanowanie zakończone");
     EXPECT_EQ(windows->junk->reportFilesText(), "W sumie znaleziono śmieci: 2");
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::podglad2);
-    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 2 śmieci]");
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::podglad2);
+    EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(),
+              "[Zelvik] BRUDEX [Znaleziono: 2 śmieci]");
     EXPECT_EQ(form->windowTitle(), "[Zelvik] BRUDEX 2.6");
-    EXPECT_TRUE(form->Usun1->isEnabled());
-    EXPECT_TRUE(form->Zamknij1->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "Usun1")->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "Zamknij1")->isEnabled());
     EXPECT_EQ(pane(0, 0), "Szukaj śmieci");
     EXPECT_EQ(pane(0, 1), "Oczyść śmietnik");
     EXPECT_EQ(pane(1, 0), "");
     EXPECT_EQ(pane(3, 0), "ZAMKNIJ");
     // The stop button stays enabled after a normal end.
-    EXPECT_TRUE(form->SpeedButton1->isEnabled());
+    EXPECT_TRUE(pageControl<QPushButton>(form, "czysc", "SpeedButton1")->isEnabled());
 }
 
 TEST_F(MainWindowTest, EmptyLocationListFindsNothing) {
     setLocations({});
     windows->junk->Skaner_smieci();
-    EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone! BRAK ŚMIECI");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
+              "Skanowanie katalogów zakończone! BRAK ŚMIECI");
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 0");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 0 KB/0 MB");
     EXPECT_EQ(windows->junk->reportFilesText(), "W sumie znaleziono śmieci: NIE ZNALEZIONO");
     EXPECT_EQ(pane(0, 1), "");
-    EXPECT_FALSE(form->Usun1->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "Usun1")->isEnabled());
 }
 
 TEST_F(MainWindowTest, DuringASearchTheWindowShowsItsSearchingLook) {
@@ -126,10 +136,11 @@ TEST_F(MainWindowTest, DuringASearchTheWindowShowsItsSearchingLook) {
         EXPECT_EQ(pane(0, 0), "");
         EXPECT_EQ(pane(1, 0), "ZATRZYMAJ");
         EXPECT_EQ(pane(3, 0), "");
-        EXPECT_FALSE(form->Zamknij1->isEnabled());
-        EXPECT_FALSE(form->tray_zamknij->isEnabled());
+        EXPECT_FALSE(control<QAction>(form, "Zamknij1")->isEnabled());
+        EXPECT_FALSE(control<QAction>(form, "tray_zamknij")->isEnabled());
         EXPECT_EQ(form->windowTitle(), "[Zelvik] BRUDEX 2.6  [Skanowanie...]");
-        EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Skanowanie...]");
+        EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(),
+                  "[Zelvik] BRUDEX [Skanowanie...]");
     });
     windows->junk->Skaner_smieci();
     EXPECT_TRUE(checked);
@@ -151,12 +162,13 @@ TEST_F(MainWindowTest, StopDuringAnEarlierLocationKeepsTheRowsFoundSoFar) {
 
     EXPECT_EQ(windows->junk->junkList().size(), 3u);
     EXPECT_EQ(windows->junk->search().paths().totalSize(), 3u);
-    EXPECT_EQ(form->Label1->text(), "Skanowanie zatrzymane przez użytkownika!");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
+              "Skanowanie zatrzymane przez użytkownika!");
     EXPECT_EQ(form->statusPanel(1), "Skanowanie zatrzymane...");
-    EXPECT_EQ(form->Panel3->text(), "Operacja zatrzymania...");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Operacja zatrzymania...");
     EXPECT_EQ(pane(0, 0), "Szukaj smieci");
     EXPECT_EQ(pane(0, 1), "Oczyść śmietnik");
-    EXPECT_FALSE(form->SpeedButton1->isEnabled());
+    EXPECT_FALSE(pageControl<QPushButton>(form, "czysc", "SpeedButton1")->isEnabled());
 }
 
 TEST_F(MainWindowTest, StopDuringTheLastLocationStillEndsWithTheSummary) {
@@ -172,7 +184,8 @@ TEST_F(MainWindowTest, StopDuringTheLastLocationStillEndsWithTheSummary) {
     });
     windows->junk->Skaner_smieci();
     EXPECT_EQ(windows->junk->junkList().size(), 2u);
-    EXPECT_EQ(form->Label1->text(), "Skanowanie katalogów zakończone!");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
+              "Skanowanie katalogów zakończone!");
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 2");
 }
 
@@ -186,30 +199,33 @@ TEST_F(MainWindowTest, ANewSearchEmptiesTheFailureList) {
 TEST_F(MainWindowTest, TheTaskPaneStartsTheSearch) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\Temp\\", "*.tmp"}});
-    form->taskPane->clickItem(0, 0);
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 0);
     EXPECT_EQ(windows->junk->junkList().size(), 1u);
 }
 
 TEST_F(MainWindowTest, WithoutUstDatTheBoxesStartUntickedAndUnsavedTicksFallBack) {
     form->FormActivate();
-    for (QCheckBox* box : {form->CheckBox1, form->ostatnie, form->indeks, form->raport2})
+    for (QCheckBox* box : {pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1"),
+                           pageControl<QCheckBox>(form, "ustawienia2", "ostatnie"),
+                           pageControl<QCheckBox>(form, "ustawienia2", "indeks"),
+                           pageControl<QCheckBox>(form, "ustawienia2", "raport2")})
         EXPECT_FALSE(box->isChecked());
-    EXPECT_TRUE(form->konf1->isEnabled());
+    EXPECT_TRUE(pageControl<QPushButton>(form, "ustawienia2", "konf1")->isEnabled());
 
     // A dialog closing over the window reactivates it: the tick was never saved.
-    form->indeks->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "indeks")->setChecked(true);
     form->FormActivate();
-    EXPECT_FALSE(form->indeks->isChecked());
+    EXPECT_FALSE(pageControl<QCheckBox>(form, "ustawienia2", "indeks")->isChecked());
 
     // Values read once stay the fallback after ust.dat is gone.
     Sandbox::writeFile(common::dataFile("ust.dat"), "0\r\n1\r\n0\r\n1\r\n");
     form->FormActivate();
     fs::remove(common::dataFile("ust.dat"));
-    form->ostatnie->setChecked(false);
+    pageControl<QCheckBox>(form, "ustawienia2", "ostatnie")->setChecked(false);
     form->FormActivate();
-    EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_TRUE(form->ostatnie->isChecked());
-    EXPECT_TRUE(form->raport2->isChecked());
+    EXPECT_FALSE(pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->isChecked());
+    EXPECT_TRUE(pageControl<QCheckBox>(form, "ustawienia2", "ostatnie")->isChecked());
+    EXPECT_TRUE(pageControl<QCheckBox>(form, "ustawienia2", "raport2")->isChecked());
 }
 
 TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHint) {
@@ -220,8 +236,8 @@ TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHin
     QString hintDuringSearch;
     ui::setPumpHook([&] {
         if (hintDuringSearch.isEmpty() && windows->junk->junkList().size() > 0) {
-            form->taskPane->clickItem(2, 5); // "W tle"
-            hintDuringSearch = form->Ikona1->toolTip();
+            control<ui::TaskPane>(form, "taskPane")->clickItem(2, 5); // "W tle"
+            hintDuringSearch = control<QSystemTrayIcon>(form, "Ikona1")->toolTip();
         }
     });
     windows->junk->Skaner_smieci();
@@ -231,11 +247,11 @@ TEST_F(MainWindowTest, WorkingInTheBackgroundHidesToTheTrayWithTheSearchInItsHin
     EXPECT_TRUE(form->isHidden());
 
     // Idle, the same command shows the plain hint; stopping brings the window back.
-    form->Pracujwtle1->trigger();
-    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX");
+    control<QAction>(form, "Pracujwtle1")->trigger();
+    EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(), "[Zelvik] BRUDEX");
     form->SpeedButton1Click();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->Ikona1->isVisible());
+    EXPECT_FALSE(control<QSystemTrayIcon>(form, "Ikona1")->isVisible());
     ui::setSystemTrayAvailable(std::nullopt);
 }
 
@@ -275,10 +291,11 @@ TEST_F(MainWindowTest, ASearchStartedInsideARunningSearchIsIgnored) {
         if (clicks > 0 || windows->junk->junkList().size() < 5)
             return;
         ++clicks;
-        form->taskPane->clickItem(0, 0);
-        form->Wyszukaj1->trigger();
+        control<ui::TaskPane>(form, "taskPane")->clickItem(0, 0);
+        control<QAction>(form, "Wyszukaj1")->trigger();
         windows->junk->scanSelectedLocations({{"C:\\Temp\\", "*.tmp"}}, {});
-        form->taskPane->clickItem(0, 1); // "Oczyść śmietnik" has no caption, but still reacts
+        control<ui::TaskPane>(form, "taskPane")
+            ->clickItem(0, 1); // "Oczyść śmietnik" has no caption, but still reacts
     });
     windows->junk->Skaner_smieci();
     ui::setPumpHook({});

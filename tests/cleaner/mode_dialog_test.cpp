@@ -7,6 +7,7 @@
 #include "common/install_dir.h"
 #include "common/mode_settings.h"
 #include "first_run_fixture.h"
+#include "main_window_controls.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -243,18 +244,18 @@ protected:
     Sandbox sandbox;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
+    zelvik::TForm1* form = nullptr;
 };
 
 TEST_F(MainWindowModes, TheTrayCommandIsOfferedOnlyWhenTheLauncherStartsWithTheSession) {
     form->FormActivate();
-    EXPECT_FALSE(form->tray->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "tray")->isEnabled());
     common::writeRunEntryIfAbsent();
     form->FormActivate();
-    EXPECT_TRUE(form->tray->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "tray")->isEnabled());
     common::writeReminderMonth(4);
     form->FormActivate();
-    EXPECT_FALSE(form->tray->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "tray")->isEnabled());
 }
 
 TEST_F(MainWindowModes, TheMenuCommandOpensTheModeDialog) {

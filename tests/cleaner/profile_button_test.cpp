@@ -24,7 +24,7 @@ protected:
         form = windows->Form1.get();
         form->FormShow();
         ASSERT_EQ(form->family(), family.family);
-        form->pages->setCurrentIndex(TForm1::ustawienia2);
+        control<QTabWidget>(form, "pages")->setCurrentIndex(zelvik::TForm1::ustawienia2);
     }
     std::vector<std::string> directories() const {
         std::vector<std::string> items;
@@ -37,7 +37,7 @@ protected:
     ui::ScriptedDialogs dialogs;
     fs::path driveC;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
+    zelvik::TForm1* form = nullptr;
 };
 
 TEST_F(ProfileButtonTest, AnExistingRegisterOnlyGetsItsMessage) {
@@ -48,7 +48,7 @@ TEST_F(ProfileButtonTest, AnExistingRegisterOnlyGetsItsMessage) {
     EXPECT_EQ(dialogs.shown, QStringList{"Twój profil zalogowanego użytkownika jest już zapisany"});
     EXPECT_EQ(locationColumn(form, "lista")->count(), before);
     EXPECT_EQ(cleaner::readProfileRegister(), (std::vector<std::string>{"jan", "basia"}));
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::ustawienia2);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::ustawienia2);
 }
 
 struct ButtonCase {
@@ -81,8 +81,9 @@ TEST_P(ProfileButtonFamilies, WritesTheDefaultsOnDriveCAndTellsTheOutcome) {
     EXPECT_EQ(cleaner::readLocationFile(sandbox.install() / c.listFile).size(),
               static_cast<std::size_t>(c.count));
     EXPECT_EQ(cleaner::readProfileRegister(),
-              std::vector<std::string>{form->usr->text().toStdString()});
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::czysc);
+              std::vector<std::string>{
+                  pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString()});
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,13 +114,13 @@ TEST_F(ProfileButtonTest, Windows31IsRefusedWithEmptyLists) {
 
 TEST_F(ProfileButtonTest, AfterAStoppedFirstRunTheButtonBuildsTheProfile) {
     start(kWin9x);
-    form->usr->clear();
+    pageControl<QLineEdit>(form, "czysc", "usr")->clear();
     windows->locations->profilClick();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("Nie nie można ustawić Twojego profilu."));
     EXPECT_FALSE(fs::exists(common::dataFile("prof.dat")));
 
-    form->usr->setText("ala");
+    pageControl<QLineEdit>(form, "czysc", "usr")->setText("ala");
     windows->locations->profilClick();
     EXPECT_EQ(cleaner::readProfileRegister(), std::vector<std::string>{"ala"});
     EXPECT_EQ(locationColumn(form, "lista")->count(), 8);

@@ -57,9 +57,9 @@ protected:
     fs::path d = sandbox.addDrive('d');
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
-    TForm9* form9 = nullptr;
-    TForm13* form13 = nullptr;
+    zelvik::TForm1* form = nullptr;
+    zelvik::TForm9* form9 = nullptr;
+    zelvik::TForm13* form13 = nullptr;
 };
 
 TEST_F(ProfileDialogTest, NewUserOfXpIsAppendedRegisteredAndShown) {

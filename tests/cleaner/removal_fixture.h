@@ -66,11 +66,13 @@ protected:
             paths.push_back(failureList(form)->topLevelItem(i)->text(0).toStdString());
         return paths;
     }
-    QString pane(int group, int item) const { return form->taskPane->itemCaption(group, item); }
+    QString pane(int group, int item) const {
+        return control<ui::TaskPane>(form, "taskPane")->itemCaption(group, item);
+    }
 
     Sandbox sandbox;
     std::filesystem::path c;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
-    TForm1* form = nullptr;
+    zelvik::TForm1* form = nullptr;
 };

@@ -55,15 +55,15 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
         Sandbox::writeFile(c / "temp" / name, "x");
     Sandbox::writeFile(c / "temp/keep.txt", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->CheckBox1->setChecked(true);
-    form->raport2->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "raport2")->setChecked(true);
     windows->junk->Skaner_smieci();
     ASSERT_EQ(windows->junk->junkList().size(), 3u);
     // Locked after the search, as a file in use would be.
     makeReadOnly(c / "temp/locked.tmp");
     common::setClock([] { return localTime(2024, 5, 1, 10, 30); });
 
-    form->taskPane->clickItem(0, 1);
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 1);
 
     EXPECT_FALSE(fs::exists(c / "temp/a.tmp"));
     EXPECT_FALSE(fs::exists(c / "temp/sub/b.tmp"));
@@ -73,15 +73,15 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
     EXPECT_EQ(failureList(form)->topLevelItem(0)->text(0), "C:\\TEMP\\locked.tmp");
     EXPECT_EQ(failureList(form)->topLevelItem(0)->text(1), kRemovalRemark);
     EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 1");
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::bledy);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::bledy);
     EXPECT_EQ(Sandbox::readFile(common::dataFile("data.dat")), "2024-05-01   Godz: 10:30\r\n");
     EXPECT_EQ(windows->junk->junkList().size(), 0u);
     EXPECT_EQ(windows->junk->search().paths().totalSize(), 0u);
-    EXPECT_EQ(form->Label1->text(), "Usuwanie śmieci. Zakończone");
-    EXPECT_EQ(form->Panel3->text(), "Status...");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(), "Usuwanie śmieci. Zakończone");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Status...");
     EXPECT_EQ(form->statusPanel(1), "Zakończono usuwanie");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 0 KB");
-    EXPECT_FALSE(form->Usun1->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "Usun1")->isEnabled());
     EXPECT_TRUE(windows->Raport->isVisible());
     // The search's totals stay for the report.
     EXPECT_EQ(windows->Raport->lbl_plikow->text(), "W sumie znaleziono śmieci: 3");
@@ -90,21 +90,21 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
 TEST_F(RemovalWindowTest, ACleanRemovalStaysOnTheStatusPageAndTheAutomaticRunGetsNoReport) {
     Sandbox::writeFile(c / "temp/a.tmp", "x");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->raport2->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "raport2")->setChecked(true);
     windows->junk->Skaner_smieci();
     windows->automaticRun->window().show();
 
     windows->junk->Usun_smietnik();
 
     EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 0");
-    EXPECT_EQ(form->pages->currentIndex(), TForm1::czysc);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
     EXPECT_FALSE(windows->Raport->isVisible());
 }
 
 TEST_F(RemovalWindowTest, ADirectorySwappedForALinkIsListedAsAFailureAndNothingOutsideGoes) {
     Sandbox::writeFile(c / "temp/sub/victim.tmp", "listed");
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->CheckBox1->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
     windows->junk->Skaner_smieci();
     ASSERT_EQ(windows->junk->junkList().size(), 1u);
     const fs::path outside = sandbox.root() / "outside";
@@ -125,7 +125,7 @@ TEST_F(RemovalWindowTest, TheRecentDocumentsAreClearedOnlyWhenTheOptionIsTicked)
         Sandbox::writeFile(xbel, "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\">\n"
                                  "<bookmark href=\"file:///home/u/secret.odt\"/>\n</xbel>\n");
         Sandbox::writeFile(recentLink, "[Desktop Entry]\n");
-        form->ostatnie->setChecked(ticked);
+        pageControl<QCheckBox>(form, "ustawienia2", "ostatnie")->setChecked(ticked);
 
         // Also a removal with nothing queued clears them.
         windows->junk->Usun_smietnik();
@@ -151,7 +151,7 @@ TEST_F(RemovalWindowTest, RowsBeyondTheFirstPathListAreDeletedOrKeptOutByTheirOw
         ::close(::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     }
     setLocations({{"C:\\big", "*.tmp"}});
-    form->CheckBox1->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(true);
     windows->junk->Skaner_smieci();
     ASSERT_EQ(windows->junk->junkList().size(), static_cast<std::size_t>(kFiles));
     ASSERT_EQ(windows->junk->search().paths().list(2).size(), 6u);
@@ -218,7 +218,7 @@ TEST_F(RemovalWindowTest, AFileNamedWithABackslashIsDeletedItselfAndNothingElse)
     Sandbox::writeFile(c / "loc" / "docs\\report.tmp", "listed");
     Sandbox::writeFile(c / "loc" / "docs" / "report.tmp", "kept");
     setLocations({{"C:\\loc\\", "*.tmp"}});
-    form->CheckBox1->setChecked(false);
+    pageControl<QCheckBox>(form, "ustawienia2", "CheckBox1")->setChecked(false);
     windows->junk->Skaner_smieci();
     ASSERT_EQ(windows->junk->junkList().size(), 1u);
     EXPECT_EQ(
@@ -228,7 +228,7 @@ TEST_F(RemovalWindowTest, AFileNamedWithABackslashIsDeletedItselfAndNothingElse)
         windows->junk->junkList().data(windows->junk->junkList().index(0, 1), Qt::DisplayRole),
         "docs\\report.tmp");
 
-    form->taskPane->clickItem(0, 1); // "Oczyść śmietnik"
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 1); // "Oczyść śmietnik"
 
     EXPECT_FALSE(fs::exists(c / "loc" / "docs\\report.tmp"));
     EXPECT_EQ(Sandbox::readFile(c / "loc" / "docs" / "report.tmp"), "kept");
@@ -257,7 +257,7 @@ TEST_F(RemovalWindowTest, AFileAProgramHoldsOpenSurvivesAndIsListedAsInUse) {
               "Używany przez System, program lub innego użytkownika...");
     EXPECT_EQ(dialogs.shown.size(), 1);
 
-    form->taskPane->clickItem(0, 1); // "Oczyść śmietnik"
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 1); // "Oczyść śmietnik"
 
     EXPECT_TRUE(fs::exists(c / "temp/open.tmp"));
     EXPECT_FALSE(fs::exists(c / "temp/a.tmp"));
@@ -292,47 +292,47 @@ TEST_F(RemovalWindowTest, EmptyingTheTrashAsksFirstAndEmptiesTheHomeTrash) {
         "Czy napewno chcesz opróżnić kosz (wszystkie elementy które się tam znajdują)?";
 
     dialogs.nextAnswer = ui::Answer::No;
-    form->taskPane->clickItem(0, 2);
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 2);
     EXPECT_EQ(dialogs.shown, QStringList{question});
-    EXPECT_EQ(form->Label1->text(), "Oczekiwanie...");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(), "Oczekiwanie...");
     EXPECT_TRUE(fs::exists(trash / "files/old.txt"));
 
     dialogs.nextAnswer = ui::Answer::Yes;
     QStringList labels;
     windows->junk->setTrashEmptier([&] {
-        labels << form->Label1->text();
+        labels << pageControl<QLabel>(form, "czysc", "Label1")->text();
         for (const auto& directory : platform::userTrashDirectories({}))
             platform::emptyTrashDirectory(directory);
     });
-    form->kosz->trigger();
+    control<QAction>(form, "kosz")->trigger();
     EXPECT_EQ(labels, QStringList{"Opróżnianie kosza Windows..."});
-    EXPECT_EQ(form->Label1->text(), "Oczekiwanie...");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(), "Oczekiwanie...");
     EXPECT_TRUE(fs::is_empty(trash / "files"));
     EXPECT_TRUE(fs::is_empty(trash / "info"));
     EXPECT_EQ(Sandbox::readFile(outside), "precious");
 }
 
 TEST_F(RemovalWindowTest, HistoryWithoutAUserProfileIsRefused) {
-    form->usr->clear();
+    pageControl<QLineEdit>(form, "czysc", "usr")->clear();
     form->ItemClick(3);
     EXPECT_EQ(dialogs.shown, QStringList{"Nie możesz usuwać historii, ponieważ nie masz "
                                          "skofigurowanego profilu użytkownika"});
 }
 
 TEST_F(RemovalWindowTest, MenuEntriesReachTheirCommands) {
-    EXPECT_TRUE(form->kosz->isEnabled());
-    EXPECT_FALSE(form->Usun1->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "kosz")->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "Usun1")->isEnabled());
     EXPECT_FALSE(control<QAction>(form, "smiecie_plik")->isEnabled());
 
     // The popup's "Oczyść śmietnik" does nothing on an empty junk list; the pane's item runs.
     control<QAction>(form, "oczysc_menu")->trigger();
-    EXPECT_EQ(form->Label1->text(), "Oczekiwanie...");
-    form->taskPane->clickItem(0, 1);
-    EXPECT_EQ(form->Label1->text(), "Usuwanie śmieci. Zakończone");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(), "Oczekiwanie...");
+    control<ui::TaskPane>(form, "taskPane")->clickItem(0, 1);
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(), "Usuwanie śmieci. Zakończone");
 
     control<QAction>(form, "Filtrujkatalogi1")->trigger();
     EXPECT_TRUE(windows->Form2->isVisible());
     windows->Form2->close();
-    form->taskPane->clickItem(2, 2); // "Filtruj katalogi"
+    control<ui::TaskPane>(form, "taskPane")->clickItem(2, 2); // "Filtruj katalogi"
     EXPECT_TRUE(windows->Form2->isVisible());
 }

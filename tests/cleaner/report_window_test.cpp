@@ -9,13 +9,13 @@ namespace fs = std::filesystem;
 
 class ReportWindowTest : public JunkWindowTest {
 protected:
-    TRaport& report() { return *windows->Raport; }
+    zelvik::TRaport& report() { return *windows->Raport; }
 };
 
 TEST_F(ReportWindowTest, ACleanRemovalReportsEverythingDeleted) {
     Sandbox::writeFile(c / "temp/a.tmp", std::string(2048 * 1024, 'x'));
     setLocations({{"C:\\TEMP", "*.tmp"}});
-    form->raport2->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "raport2")->setChecked(true);
     windows->junk->Skaner_smieci();
     windows->junk->Usun_smietnik();
 
@@ -38,7 +38,7 @@ TEST_F(ReportWindowTest, ACleanRemovalReportsEverythingDeleted) {
     report().OK->click();
     EXPECT_FALSE(report().isVisible());
     EXPECT_TRUE(form->stopFlag());
-    EXPECT_EQ(form->Panel3->text(), "Operacja zatrzymania...");
+    EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Operacja zatrzymania...");
     EXPECT_EQ(pane(0, 1), "Oczyść śmietnik");
 }
 
@@ -49,7 +49,7 @@ TEST_F(ReportWindowTest, FailuresCanBeSearchedAgain) {
     windows->junk->Skaner_smieci();
     for (const char* name : {"a.tmp", "b.tmp"})
         fs::permissions(c / "temp" / name, fs::perms::owner_write, fs::perm_options::remove);
-    form->raport2->setChecked(true);
+    pageControl<QCheckBox>(form, "ustawienia2", "raport2")->setChecked(true);
     windows->junk->Usun_smietnik();
 
     EXPECT_EQ(report().lbl_nie_usunieto->text(), "Nie udało się usunąć: 2 plików śmieci");

@@ -23,21 +23,22 @@ QStringList menuLayout(const QMenu& menu) {
 using TrayTest = JunkWindowTest;
 
 TEST_F(TrayTest, TheTrayMenuHoldsItsCommandsInOrder) {
-    EXPECT_EQ(menuLayout(*form->trayMenu),
+    EXPECT_EQ(menuLayout(*control<QMenu>(form, "menu_tray")),
               (QStringList{"Pokaż główne okno", "-", "Pomoc", "-", "Virus SKANER",
                            "Pobierz nową wersję...", "-", "Zamknij program"}));
-    EXPECT_FALSE(form->Ikona1->isVisible());
-    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] Brudex");
+    EXPECT_FALSE(control<QSystemTrayIcon>(form, "Ikona1")->isVisible());
+    EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(), "[Zelvik] Brudex");
 }
 
 TEST_F(TrayTest, ALeftClickOpensTheMenuAtTheBottomRightOfTheScreen) {
     form->Ikona1Click();
-    ASSERT_TRUE(form->trayMenu->isVisible());
+    ASSERT_TRUE(control<QMenu>(form, "menu_tray")->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // Kept on the screen, the menu still covers the point it was opened at.
-    EXPECT_TRUE(
-        form->trayMenu->geometry().contains(QPoint(screen.width() - 40, screen.height() - 20)));
-    form->trayMenu->hide();
+    EXPECT_TRUE(control<QMenu>(form, "menu_tray")
+                    ->geometry()
+                    .contains(QPoint(screen.width() - 40, screen.height() - 20)));
+    control<QMenu>(form, "menu_tray")->hide();
 }
 
 TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
@@ -49,25 +50,26 @@ TEST_F(TrayTest, WorkInTheBackgroundDuringASearchLetsTheSearchFinish) {
     QString hintDuringSearch;
     bool sent = false;
     ui::setPumpHook([&] {
-        if (sent || !form->Timer1->isActive())
+        if (sent || !control<QTimer>(form, "Timer1")->isActive())
             return;
         sent = true;
         form->commands().run(QStringLiteral("Pracujwtle1"));
-        hintDuringSearch = form->Ikona1->toolTip();
+        hintDuringSearch = control<QSystemTrayIcon>(form, "Ikona1")->toolTip();
     });
     windows->junk->Skaner_smieci();
 
     EXPECT_EQ(hintDuringSearch, "[Zelvik] BRUDEX [Skanowanie...]");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->Ikona1->isVisible());
+    EXPECT_TRUE(control<QSystemTrayIcon>(form, "Ikona1")->isVisible());
     EXPECT_EQ(windows->junk->junkList().rowCount(), 30);
-    EXPECT_EQ(form->Ikona1->toolTip(), "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
+    EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(),
+              "[Zelvik] BRUDEX [Znaleziono: 30 śmieci]");
 
     // Back from the tray: the start-up steps do not run again (the list is not reloaded).
     setLocations({});
     form->findChild<QAction*>(QStringLiteral("tray_przywroc"))->trigger();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->Ikona1->isVisible());
+    EXPECT_FALSE(control<QSystemTrayIcon>(form, "Ikona1")->isVisible());
     EXPECT_EQ(locationColumn(form, "lista")->count(), 0);
     ui::setSystemTrayAvailable(std::nullopt);
 }
@@ -77,10 +79,11 @@ TEST_F(TrayTest, ClosingTheProgramIsOfferedOnlyWhenNoSearchRuns) {
     setLocations({{"C:\\TEMP", "*.tmp"}});
     bool enabledDuringSearch = true;
     ui::setPumpHook([&] {
-        if (form->Timer1->isActive())
-            enabledDuringSearch = enabledDuringSearch && form->tray_zamknij->isEnabled();
+        if (control<QTimer>(form, "Timer1")->isActive())
+            enabledDuringSearch =
+                enabledDuringSearch && control<QAction>(form, "tray_zamknij")->isEnabled();
     });
     windows->junk->Skaner_smieci();
     EXPECT_FALSE(enabledDuringSearch);
-    EXPECT_TRUE(form->tray_zamknij->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "tray_zamknij")->isEnabled());
 }

@@ -1,3 +1,4 @@
+#include "../main_window_controls.h"
 #include "cleaner/removal_fixture.h"
 #include "cleaner/tools/dynamic_window.h"
 #include "cleaner/tools/history_window.h"
@@ -46,7 +47,7 @@ protected:
 } // namespace
 
 TEST_F(ToolsCommandsTest, MenusAndTaskPaneOpenTheToolWindows) {
-    form->usr->setText("Jan");
+    pageControl<QLineEdit>(form, "czysc", "usr")->setText("Jan");
     struct Case {
         const char* name;
         std::function<void()> command;
@@ -69,7 +70,7 @@ TEST_F(ToolsCommandsTest, MenusAndTaskPaneOpenTheToolWindows) {
 }
 
 TEST_F(ToolsCommandsTest, HistoryNeedsAUserProfile) {
-    form->usr->clear();
+    pageControl<QLineEdit>(form, "czysc", "usr")->clear();
     EXPECT_EQ(openedBy([this] { menuEntry("Usuń historię")->trigger(); }), QString());
     EXPECT_EQ(dialogs.shown, QStringList{"Nie możesz usuwać historii, ponieważ nie masz "
                                          "skofigurowanego profilu użytkownika"});
