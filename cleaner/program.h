@@ -6,20 +6,24 @@
 
 #include <memory>
 
-class TForm2;
-class TForm3;
 class TForm5;
 class TForm6;
 class TDynamik;
-class TRaport;
-class Twlasciwosci_forma;
-class TKonfig;
-class TForm9;
-class TForm13;
+namespace cleaner {
+class AboutPage;
+class FileTypesPage;
+} // namespace cleaner
 
 namespace zelvik {
 
 class TForm1;
+class TForm13;
+class TForm2;
+class TForm3;
+class TForm9;
+class TKonfig;
+class TRaport;
+class Twlasciwosci_forma;
 class AutomaticRunController;
 class DiskScannerController;
 class JunkController;
@@ -31,6 +35,8 @@ class ModesController;
 struct Program {
     explicit Program(platform::DriveTable drives);
     ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
@@ -45,11 +51,18 @@ struct Program {
     std::unique_ptr<TKonfig> Konfig;
 
     // Features, owned by the main window.
+    cleaner::AboutPage* about = nullptr;
+    cleaner::FileTypesPage* fileTypes = nullptr;
     LocationsController* locations = nullptr;
     JunkController* junk = nullptr;
     DiskScannerController* diskScanner = nullptr;
     ModesController* modes = nullptr;
     AutomaticRunController* automaticRun = nullptr;
+
+private:
+    void createPages();
+    void bindTools();
+    void connectShell();
 };
 
 } // namespace zelvik

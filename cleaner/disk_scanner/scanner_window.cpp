@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/busy_pointer.h"
 #include "ui/dialogs.h"
+#include "ui/display_throttle.h"
 #include "ui/drive_combo.h"
 #include "ui/message_pump.h"
 #include "ui/selection.h"
@@ -29,9 +30,6 @@
 #include <optional>
 
 namespace {
-
-// Rows, texts and the bar are shown at this rate while a walk or a deletion runs.
-constexpr int kDisplayIntervalMs = 50;
 
 const char* const kNoResourceMessage =
     "Zaznacz na liście typ maski (rozszerzenie) do przeskanowania dysku lub zasób sieciowy lub "
@@ -94,7 +92,7 @@ TForm7::TForm7(const platform::DriveTable& drives, QWidget* parent)
     buildResourceControls(resourceBox);
     buildResults();
 
-    displayTimer_.setInterval(kDisplayIntervalMs);
+    displayTimer_.setInterval(ui::DisplayThrottle::kIntervalMs);
     connect(&displayTimer_, &QTimer::timeout, this, &TForm7::flushScanDisplay);
 
     // Enter in a field must not press a button of the dialog.
@@ -747,7 +745,7 @@ void TForm7::usunClick() {
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     const int failures = cleaner::deleteListed(model_->results(), [&](std::size_t i) {
-        if (sinceRepaint.elapsed() >= kDisplayIntervalMs) {
+        if (sinceRepaint.elapsed() >= ui::DisplayThrottle::kIntervalMs) {
             pasek->setValue(static_cast<int>(i));
             sinceRepaint.restart();
         }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 void TForm7::siecClick() {
-    TFormy chooser(drives_, this);
+    zelvik::TFormy chooser(drives_, this);
     chooser.Edit1->setText(QStringLiteral("2"));
     if (chooser.exec() == QDialog::Accepted)
         setNetworkResource(chooser.chosenPath());

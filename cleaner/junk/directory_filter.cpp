@@ -18,8 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TForm2::TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
-               QWidget* parent)
+namespace zelvik {
+
+TForm2::TForm2(JunkController& junk, const LocationModel& locations, QWidget* parent)
     : QDialog(parent), junk_(junk), locations_(locations) {
     setWindowTitle(QStringLiteral("Filtruj katalog"));
     resize(622, 401);
@@ -58,6 +59,10 @@ TForm2::TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locati
     connect(lista1, &QListWidget::itemDoubleClicked, this, &TForm2::lista1DblClick);
     connect(Zastosuj, &QPushButton::clicked, this, &TForm2::ZastosujClick);
     connect(Anuluj, &QPushButton::clicked, this, &TForm2::AnulujClick);
+    const std::pair<QObject*, const char*> controls[] = {
+        {lista1, "lista1"}, {lista2, "lista2"}, {Zastosuj, "Zastosuj"}, {Anuluj, "Anuluj"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -77,8 +82,8 @@ void TForm2::FormActivate() {
     lista2->clear();
     for (int row = 0; row < locations_.count(); ++row) {
         // The directory keeps the mark of an unusable location.
-        lista1->addItem(zelvik::locationItem(locations_, row, zelvik::LocationModel::Directory));
-        lista2->addItem(locations_.index(row, zelvik::LocationModel::Mask).data().toString());
+        lista1->addItem(locationItem(locations_, row, LocationModel::Directory));
+        lista2->addItem(locations_.index(row, LocationModel::Mask).data().toString());
     }
 }
 
@@ -128,3 +133,5 @@ void TForm2::ZastosujClick() {
     junk_.scanSelectedLocations(picked, [this] { hide(); });
     close();
 }
+
+} // namespace zelvik

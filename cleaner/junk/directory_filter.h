@@ -5,18 +5,18 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+
 namespace zelvik {
+
 class JunkController;
 class LocationModel;
-} // namespace zelvik
 
 // The directory filter window "Filtruj katalog": a copy of the location list from which the user
 // picks the locations to walk; the scan replaces the junk list with what it finds there.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(zelvik::JunkController& junk, const zelvik::LocationModel& locations,
-           QWidget* parent = nullptr);
+    TForm2(JunkController& junk, const LocationModel& locations, QWidget* parent = nullptr);
 
     void FormActivate();
     void lista1Click(QListWidgetItem* item);
@@ -26,16 +26,19 @@ public:
     void AnulujClick();
     bool zaznaczone() const;
 
-    QListWidget* lista1 = nullptr;
-    QListWidget* lista2 = nullptr;
-    QPushButton* Zastosuj = nullptr;
-    QPushButton* Anuluj = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    zelvik::JunkController& junk_;
-    const zelvik::LocationModel& locations_;
+    // Controls named as on the form (their object names, which tests find them by).
+    QListWidget* lista1 = nullptr;
+    QListWidget* lista2 = nullptr;
+    QPushButton* Zastosuj = nullptr;
+    QPushButton* Anuluj = nullptr;
+
+    JunkController& junk_;
+    const LocationModel& locations_;
 };
+
+} // namespace zelvik

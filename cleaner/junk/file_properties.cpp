@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Twlasciwosci_forma::Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* parent)
+namespace zelvik {
+
+Twlasciwosci_forma::Twlasciwosci_forma(JunkController& junk, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Właściwości pliku"));
     setFixedSize(521, 147);
@@ -56,6 +58,12 @@ Twlasciwosci_forma::Twlasciwosci_forma(zelvik::JunkController& junk, QWidget* pa
     buttonRow->setContentsMargins(8, 0, 8, 0);
     layout->addLayout(buttonRow);
     connect(OK, &QPushButton::clicked, this, &Twlasciwosci_forma::OKClick);
+    const std::pair<QObject*, const char*> controls[] = {
+        {lbl_nazwa, "lbl_nazwa"},     {lbl_lokalizacja, "lbl_lokalizacja"},
+        {lbl_rozmiar, "lbl_rozmiar"}, {lbl_dos, "lbl_dos"},
+        {lbl_otwarty, "lbl_otwarty"}, {OK, "OK"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 QString Twlasciwosci_forma::missingFileText() {
@@ -102,3 +110,5 @@ void Twlasciwosci_forma::mouseMoveEvent(QMouseEvent* event) {
         move(event->globalPosition().toPoint() - dragOffset_);
     QDialog::mouseMoveEvent(event);
 }
+
+} // namespace zelvik

@@ -18,9 +18,6 @@ class QPushButton;
 class QTreeView;
 class QTreeWidget;
 class QWidget;
-class TForm2;
-class TRaport;
-class Twlasciwosci_forma;
 namespace ui {
 class DisplayThrottle;
 }
@@ -29,6 +26,9 @@ namespace zelvik {
 
 class LocationModel;
 class ShellHost;
+class TForm2;
+class TRaport;
+class Twlasciwosci_forma;
 
 // The junk: its search over the location list, the junk list page with its popup menu and
 // extension filter, the removal with the failure page and the report, the file properties, the

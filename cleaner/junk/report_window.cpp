@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TRaport::TRaport(zelvik::JunkController& junk, QWidget* parent)
+namespace zelvik {
+
+TRaport::TRaport(JunkController& junk, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), junk_(junk) {
     setWindowTitle(QStringLiteral("Raport..."));
     setFixedSize(423, 163);
@@ -51,6 +53,15 @@ TRaport::TRaport(zelvik::JunkController& junk, QWidget* parent)
     layout->addLayout(buttons);
     connect(OK, &QPushButton::clicked, this, &TRaport::OKClick);
     connect(skanuj_jeszcze, &QPushButton::clicked, this, &TRaport::skanuj_jeszczeClick);
+    const std::pair<QObject*, const char*> controls[] = {{Label1, "Label1"},
+                                                         {lbl_katalogow, "lbl_katalogow"},
+                                                         {lbl_rozmiar, "lbl_rozmiar"},
+                                                         {lbl_plikow, "lbl_plikow"},
+                                                         {lbl_nie_usunieto, "lbl_nie_usunieto"},
+                                                         {OK, "OK"},
+                                                         {skanuj_jeszcze, "skanuj_jeszcze"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TRaport::showEvent(QShowEvent* event) {
@@ -95,3 +106,10 @@ void TRaport::skanuj_jeszczeClick() {
     junk_.Skaner_smieci();
     close();
 }
+
+void TRaport::setFilesText(const QString& text) {
+    lbl_plikow->setText(text);
+    lbl_plikow->repaint();
+}
+
+} // namespace zelvik

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace zelvik {
+
 namespace {
 constexpr const char* kCaption = "Sprawdzenie i ustawienie konfiguracji...";
 constexpr const char* kWaiting = "Proszę czekać . . .";
@@ -22,7 +24,7 @@ constexpr const char* kSaved = "Twój profil użytkownika został zapisany...";
 constexpr const char* kNotSaved = "Nie udało się zapisać Twojego profilu użytkownika...";
 } // namespace
 
-TKonfig::TKonfig(zelvik::LocationsController& locations, QDialog* admin, QWidget* parent)
+TKonfig::TKonfig(LocationsController& locations, QDialog* admin, QWidget* parent)
     : QDialog(parent), locations_(locations), admin_(admin) {
     setWindowTitle(QString::fromUtf8(kCaption));
     // Fixed border, minimize and maximize boxes but no close box, always on top.
@@ -106,7 +108,7 @@ bool TKonfig::Zapisz_konf() {
         return false;
     }
     ui::pumpMessages();
-    locations_.host().showPage(zelvik::Page::czysc);
+    locations_.host().showPage(Page::czysc);
     return true;
 }
 
@@ -123,3 +125,5 @@ void TKonfig::takClick() {
 void TKonfig::zamknij2Click() {
     close();
 }
+
+} // namespace zelvik

@@ -6,9 +6,10 @@
 
 class QLabel;
 class QPushButton;
+
 namespace zelvik {
+
 class LocationsController;
-}
 
 // "Sprawdzenie i ustawienie konfiguracji...": shown by the main window while prof.dat is
 // missing. Writes the family's default locations for the Desktop folder's drive and the
@@ -17,7 +18,7 @@ class TKonfig : public QDialog {
     Q_OBJECT
 public:
     // admin: the mode dialog "TAK" opens.
-    TKonfig(zelvik::LocationsController& locations, QDialog* admin, QWidget* parent = nullptr);
+    TKonfig(LocationsController& locations, QDialog* admin, QWidget* parent = nullptr);
 
     // The sequence run when the dialog becomes active: drive letter, Zapisz_konf, the pause,
     // then the final status line and the enabled buttons.
@@ -41,9 +42,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    zelvik::LocationsController& locations_;
+    LocationsController& locations_;
     QDialog* admin_;
     QString drive_;
     std::chrono::milliseconds pause_{2000};
     bool writeFailed_ = false;
 };
+
+} // namespace zelvik

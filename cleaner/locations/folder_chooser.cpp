@@ -11,6 +11,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace zelvik {
+
 TFormy::TFormy(const platform::DriveTable& drives, QWidget* parent)
     : TFormy(drives, platform::networkShares(), parent) {}
 
@@ -106,3 +108,5 @@ void TFormy::AnulujClick() {
     chosen_.clear();
     reject();
 }
+
+} // namespace zelvik

@@ -15,6 +15,8 @@ namespace ui {
 class ShellFolderTree;
 }
 
+namespace zelvik {
+
 // The folder chooser "Wybierz katalog...": a tree of the shell's folders from which the location
 // editor, the disk scanner and dynamic deletion pick a path. A caller creates one for each use,
 // sets the mode text in Edit1 ("1", "2" or "3") and shows it modally; after exec() returns
@@ -53,3 +55,5 @@ private:
     QVBoxLayout* treeBox_ = nullptr;
     QString chosen_;
 };
+
+} // namespace zelvik

@@ -21,6 +21,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace zelvik {
+
 using cleaner::SystemFamily;
 
 namespace {
@@ -31,7 +33,7 @@ constexpr const char* kNoProfileHelp =
 
 } // namespace
 
-TForm9::TForm9(zelvik::LocationsController& locations, QWidget* parent)
+TForm9::TForm9(LocationsController& locations, QWidget* parent)
     : QDialog(parent), locations_(locations) {
     setWindowTitle(QStringLiteral("Nowy profil użytkownika"));
     // Fixed single border without border icons.
@@ -249,3 +251,5 @@ void TForm9::done(int result) {
     Zapisz->setEnabled(false);
     QDialog::done(result);
 }
+
+} // namespace zelvik

@@ -7,13 +7,14 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TForm13;
-namespace zelvik {
-class LocationsController;
-}
 namespace ui {
 class DirectoryListBox;
 }
+
+namespace zelvik {
+
+class LocationsController;
+class TForm13;
 
 // "Nowy profil użytkownika": adds the junk locations of one more user of the running system.
 // The user picks the profile folder; the name is refused when it is registered already or is a
@@ -22,7 +23,7 @@ class DirectoryListBox;
 class TForm9 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm9(zelvik::LocationsController& locations, QWidget* parent = nullptr);
+    explicit TForm9(LocationsController& locations, QWidget* parent = nullptr);
 
     // The other system profile dialog opened by `inny_so` (it closes this one when it saves).
     void setOtherSystemDialog(TForm13* dialog) { otherSystem_ = dialog; }
@@ -64,9 +65,11 @@ private:
     std::string profileName() const;
     std::string ntDrive() const;
 
-    zelvik::LocationsController& locations_;
+    LocationsController& locations_;
     TForm13* otherSystem_ = nullptr;
     // Set at each activation: the profiles are the homes below C:\home.
     bool linuxHost_ = false;
     std::string homes_;
 };
+
+} // namespace zelvik

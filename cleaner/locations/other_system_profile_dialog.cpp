@@ -22,7 +22,9 @@
 
 #include <cctype>
 
-TForm13::TForm13(zelvik::LocationsController& locations, QWidget* parent)
+namespace zelvik {
+
+TForm13::TForm13(LocationsController& locations, QWidget* parent)
     : QDialog(parent), locations_(locations) {
     setWindowTitle(QStringLiteral("Nowy profil - Inny system operacyjny"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -241,3 +243,5 @@ void TForm13::AnulujClick() {
     profil->clear();
     reject();
 }
+
+} // namespace zelvik

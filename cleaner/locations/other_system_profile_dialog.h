@@ -9,14 +9,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TForm9;
-namespace zelvik {
-class LocationsController;
-}
 namespace ui {
 class DirectoryListBox;
 class DriveCombo;
 } // namespace ui
+
+namespace zelvik {
+
+class LocationsController;
+class TForm9;
 
 // "Nowy profil - Inny system operacyjny": adds the junk locations of a user profile of another
 // Windows installation on this computer. The user names the system and its drive; the dialog
@@ -25,7 +26,7 @@ class DriveCombo;
 class TForm13 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm13(zelvik::LocationsController& locations, QWidget* parent = nullptr);
+    explicit TForm13(LocationsController& locations, QWidget* parent = nullptr);
 
     // The new user profile dialog, closed when this one saves.
     void setNewUserDialog(TForm9* dialog) { newUser_ = dialog; }
@@ -66,6 +67,8 @@ private:
     std::string profileName() const;
     void markStep(QLabel* current);
 
-    zelvik::LocationsController& locations_;
+    LocationsController& locations_;
     TForm9* newUser_ = nullptr;
 };
+
+} // namespace zelvik

@@ -26,17 +26,13 @@ class QPushButton;
 class QStatusBar;
 class QSystemTrayIcon;
 class QTabWidget;
-namespace cleaner {
-class AboutPage;
-class FileTypesPage;
-} // namespace cleaner
 namespace ui {
 class TaskPane;
 }
 
 namespace zelvik {
 
-struct Program;
+class TForm3;
 
 // The main window of the cleaner: status page, junk list, settings with the location list,
 // failure list, about page and file types; the task pane at its left.
@@ -61,8 +57,6 @@ public:
 
     // System detection: the family and the user name on the status page.
     void System_op();
-    // The locations of the running family, as the location list holds them.
-    std::vector<cleaner::Location> locations() const;
 
     // Task pane and commands.
     void Styl_XP();
@@ -82,9 +76,20 @@ public:
     // The search clock's tick.
     void Timer1Timer();
 
-    // The other windows of the program, created beside this one.
-    void setWindows(Program* windows) { windows_ = windows; }
+    // "Proszę czekać" while the start reads the system and the location list.
+    void setPleaseWait(TForm3* wait) { pleaseWait_ = wait; }
+    // How many locations the list holds (the task pane's progress item counts them).
+    void setLocationCount(std::function<int()> count) { locationCount_ = std::move(count); }
 
+signals:
+    // The start has read the system's family and user: the location list can be loaded.
+    void systemDetected();
+    // An activation found no prof.dat (once per run): the first-run configuration is due.
+    void firstRunNeeded();
+    // An activation of a configured program with fast.dat: the automatic run is due.
+    void automaticRunDue();
+
+public:
     // State other windows and tests read.
     cleaner::SystemFamily family() const override { return family_; }
     QString userName() const override;
@@ -188,10 +193,8 @@ private:
     bool backgroundFlag_ = false;
     bool shownOnce_ = false;
     int progressMaximum_ = 0;
-    Program* windows_ = nullptr;
-    // The pages "O programie" and "Opis typów" with their commands.
-    cleaner::AboutPage* about_ = nullptr;
-    cleaner::FileTypesPage* fileTypes_ = nullptr;
+    TForm3* pleaseWait_ = nullptr;
+    std::function<int()> locationCount_;
     bool firstRunOpened_ = false; // the first-run dialog opens by itself once per run
     // The option boxes as ust.dat last gave them in this run; all unticked before any was read.
     std::array<bool, 4> lastReadOptions_{};

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace zelvik {
+
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setFixedSize(342, 82);
@@ -44,3 +46,5 @@ void TForm3::showNow() {
     show();
     repaint();
 }
+
+} // namespace zelvik

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace zelvik {
+
 // The borderless "please wait" window shown while the start-up reads the lists.
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
     // Shows the window centred and paints it at once.
     void showNow();
 };
+
+} // namespace zelvik

@@ -380,7 +380,7 @@ void TDynamik::nie_usunClick() {
 }
 
 void TDynamik::katalogClick() {
-    TFormy chooser(drives_, this);
+    zelvik::TFormy chooser(drives_, this);
     chooser.Edit1->setText(text("3"));
     if (chooser.exec() == QDialog::Accepted)
         wybrany->setText(chooser.chosenPath());

@@ -461,7 +461,7 @@ TEST_F(DiskScannerWindowTest, PokazSiecLanChoosesAShareInTheNetworkModeOfTheFold
     // The chooser answers as the user would: a share picked and confirmed, then a cancel.
     const auto answerChooser = [&](const QString& share) {
         QTimer::singleShot(0, form, [&, share] {
-            auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget());
+            auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
             if (!chooser) {
                 ADD_FAILURE() << "the folder chooser is not the modal window";
                 if (QWidget* modal = QApplication::activeModalWidget())

@@ -150,7 +150,7 @@ protected:
     fs::path driveC;
     std::unique_ptr<zelvik::Program> windows;
     zelvik::TForm1* form = nullptr;
-    TKonfig* konfig = nullptr;
+    zelvik::TKonfig* konfig = nullptr;
 };
 
 struct FamilyCase {

@@ -56,14 +56,14 @@ protected:
         fs::create_directories(c / "Temp/Sub");
         fs::create_directories(share / "Docs");
     }
-    std::unique_ptr<TFormy> chooser(const char* mode) {
-        auto window = std::make_unique<TFormy>(
+    std::unique_ptr<zelvik::TFormy> chooser(const char* mode) {
+        auto window = std::make_unique<zelvik::TFormy>(
             drives, std::vector<platform::NetworkShare>{{"serwer", "dane", share}});
         window->Edit1->setText(QString::fromLatin1(mode));
         window->FormActivate();
         return window;
     }
-    void click(TFormy& window, const QString& path) {
+    void click(zelvik::TFormy& window, const QString& path) {
         ASSERT_TRUE(window.katalogi->selectPath(path)) << path.toStdString();
         window.katalogiClick();
     }

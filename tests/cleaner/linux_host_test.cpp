@@ -196,7 +196,7 @@ TEST_F(LinuxHostTest, TheNewUserDialogOffersTheHomes) {
     Sandbox::writeFile(common::dataFile("prof.dat"), "jan\r\n");
     Sandbox::writeFile(common::dataFile("lista_XP.dat"), "C:\\tmp\\^*.tmp\r\n");
     start();
-    TForm9& dialog = *windows->Form9;
+    zelvik::TForm9& dialog = *windows->Form9;
     dialog.FormActivate();
     EXPECT_EQ(dialog.katalog->directory(), "C:\\home");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join("|").toStdString();

@@ -45,7 +45,7 @@ protected:
     // Picks the path in the folder chooser that DodajClick opens, then OK.
     void addThroughChooser(const QString& path) {
         QTimer::singleShot(0, [path] {
-            auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget());
+            auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
             ASSERT_TRUE(chooser);
             EXPECT_EQ(chooser->Edit1->text(), "1");
             EXPECT_EQ(chooser->katalogi->root(), ui::ShellFolderTree::Root::MyComputer);
@@ -155,7 +155,7 @@ TEST_F(LocationEditorTest, ADirectoryWithALineBreakIsNotAdded) {
 TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
     katalog->setText("C:\\Cache");
     QTimer::singleShot(0, [] {
-        auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget());
+        auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(chooser);
         chooser->katalogi->selectPath("C:\\Temp");
         chooser->katalogiClick();

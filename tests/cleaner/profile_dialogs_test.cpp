@@ -58,8 +58,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
     zelvik::TForm1* form = nullptr;
-    TForm9* form9 = nullptr;
-    TForm13* form13 = nullptr;
+    zelvik::TForm9* form9 = nullptr;
+    zelvik::TForm13* form13 = nullptr;
 };
 
 TEST_F(ProfileDialogTest, NewUserOfXpIsAppendedRegisteredAndShown) {

@@ -291,7 +291,7 @@ TEST_F(DynamikTest, PresetsFillFolderAndMaskAndAPickedMaskGoesToTheField) {
 TEST_F(DynamikTest, TheFolderButtonOpensTheChooserInModeThree) {
     QString mode;
     QTimer::singleShot(0, [&] {
-        if (auto* chooser = qobject_cast<TFormy*>(QApplication::activeModalWidget())) {
+        if (auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget())) {
             mode = chooser->Edit1->text();
             chooser->wybrany->setText(QString::fromStdString(shown));
             chooser->OKClick();
