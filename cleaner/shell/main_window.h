@@ -68,10 +68,8 @@ public:
     void trayClick();
     // A left click on the tray icon: its menu at the bottom right of the screen.
     void Ikona1Click();
-    // "Zamknij program": ends the program, also while a modal window runs a long command,
-    // which checks programEnding() between its steps.
-    void endProgram();
-    bool programEnding() const { return programEnding_; }
+    void endProgram() override;
+    bool programEnding() const override { return programEnding_; }
 
     // The search clock's tick.
     void Timer1Timer();
@@ -94,10 +92,8 @@ public:
     cleaner::SystemFamily family() const override { return family_; }
     QString userName() const override;
     bool stopFlag() const { return guard_.stopRequested(); }
-    // The search clock runs from a search's start to its end.
-    bool searchClockRunning() const;
-    // The tray icon shown with a hint (also where the desktop has no tray: its state is kept).
-    void showTrayHint(const QString& hint);
+    bool searchClockRunning() const override;
+    void showTrayHint(const QString& hint) override;
     bool backgroundFlag() const { return backgroundFlag_; }
 
     void setStatusPanel(int panel, const QString& text);
