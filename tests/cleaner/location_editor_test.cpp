@@ -48,9 +48,10 @@ protected:
         QTimer::singleShot(0, [path] {
             auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
             ASSERT_TRUE(chooser);
-            EXPECT_EQ(chooser->Edit1->text(), "1");
-            EXPECT_EQ(chooser->katalogi->root(), ui::ShellFolderTree::Root::MyComputer);
-            chooser->katalogi->selectPath(path);
+            EXPECT_EQ(control<QLineEdit>(chooser, "Edit1")->text(), "1");
+            EXPECT_EQ(control<ui::ShellFolderTree>(chooser, "katalogi")->root(),
+                      ui::ShellFolderTree::Root::MyComputer);
+            control<ui::ShellFolderTree>(chooser, "katalogi")->selectPath(path);
             chooser->katalogiClick();
             chooser->OKClick();
         });
@@ -158,7 +159,7 @@ TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
     QTimer::singleShot(0, [] {
         auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(chooser);
-        chooser->katalogi->selectPath("C:\\Temp");
+        control<ui::ShellFolderTree>(chooser, "katalogi")->selectPath("C:\\Temp");
         chooser->katalogiClick();
         chooser->AnulujClick();
     });
