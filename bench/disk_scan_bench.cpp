@@ -86,7 +86,7 @@ void diskScanBenchmarks(std::size_t size, int runs, Table& table) {
     const std::size_t kept = size - junk;
 
     ui::ScriptedDialogs dialogs; // nothing is expected; never block on a box
-    TForm7 window(platform::DriveTable::load());
+    zelvik::TForm7 window(platform::DriveTable::load());
     window.Odczyt_maski(); // the second load: the full saved set of 47 masks
     window.show();
     QApplication::processEvents();

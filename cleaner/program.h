@@ -6,9 +6,6 @@
 
 #include <memory>
 
-class TForm5;
-class TForm6;
-class TDynamik;
 namespace cleaner {
 class AboutPage;
 class FileTypesPage;
@@ -16,6 +13,9 @@ class FileTypesPage;
 
 namespace zelvik {
 
+class TForm5;
+class TForm6;
+class TDynamik;
 class TForm1;
 class TForm13;
 class TForm2;

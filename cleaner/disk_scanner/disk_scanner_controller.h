@@ -2,11 +2,10 @@
 
 #include <QObject>
 
-class TForm7;
-class TForm14;
-
 namespace zelvik {
 
+class TForm7;
+class TForm14;
 class ShellHost;
 
 // The disk scanner window with its mask zoom window, opened modally by "Skanuj dyski".

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+namespace zelvik {
+
 TForm14::TForm14(TForm7& scanner, QWidget* parent) : QDialog(parent), scanner_(scanner) {
     setWindowTitle(QString::fromUtf8("Maski powiększenie..."));
     resize(420, 520);
@@ -129,3 +131,5 @@ void TForm14::ZamknijClick() {
     ListBox1->clear();
     close();
 }
+
+} // namespace zelvik

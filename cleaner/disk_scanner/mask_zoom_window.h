@@ -6,6 +6,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
+
+namespace zelvik {
+
 class TForm7;
 
 // "Maski powiększenie...": the scanner's masks in a larger list, with adding and removing.
@@ -38,3 +41,5 @@ private:
     TForm7& scanner_;
     QLabel* statusPanel_ = nullptr;
 };
+
+} // namespace zelvik

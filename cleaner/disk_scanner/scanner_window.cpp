@@ -29,6 +29,8 @@
 
 #include <optional>
 
+namespace zelvik {
+
 namespace {
 
 const char* const kNoResourceMessage =
@@ -823,3 +825,5 @@ void TForm7::nie_usunClick() {
         return;
     model_->removeRowAt(static_cast<std::size_t>(selected));
 }
+
+} // namespace zelvik

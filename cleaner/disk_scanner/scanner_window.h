@@ -22,10 +22,13 @@ class QRadioButton;
 class QStatusBar;
 class QTableView;
 class DiskResultModel;
-class TForm14;
 namespace ui {
 class DriveCombo;
 }
+
+namespace zelvik {
+
+class TForm14;
 
 // The disk scanner "Skaner dysków...": the mask sets, the scan of a drive, a network share or
 // all hard drives, and the result list with its filter and deletion. Created once at start;
@@ -172,3 +175,5 @@ private:
     bool closePending_ = false; // a close was asked for while busy_
     void closeIfAsked();
 };
+
+} // namespace zelvik

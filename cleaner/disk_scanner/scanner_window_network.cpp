@@ -5,9 +5,13 @@
 
 #include <QLineEdit>
 
+namespace zelvik {
+
 void TForm7::siecClick() {
     zelvik::TFormy chooser(drives_, this);
     chooser.setMode(QStringLiteral("2"));
     if (chooser.exec() == QDialog::Accepted)
         setNetworkResource(chooser.chosenPath());
 }
+
+} // namespace zelvik

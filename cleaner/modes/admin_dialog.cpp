@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace zelvik {
+
 namespace {
 constexpr const char* kCaption = "Tryby pracy aplikacji...";
 }
@@ -228,3 +230,5 @@ void TAdmin::Szybkie_usuwanie() {
     else
         common::deleteFastOptions();
 }
+
+} // namespace zelvik

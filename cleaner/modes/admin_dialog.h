@@ -9,6 +9,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace zelvik {
+
 // "Tryby pracy aplikacji...": chooses the operating mode (manual, start with the session,
 // monthly reminder) and the automatic cleaning module, and stores them. Created once and reused:
 // its controls keep what the user left in them and are never loaded from the stored settings.
@@ -54,3 +56,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace zelvik

@@ -2,10 +2,9 @@
 
 #include <QObject>
 
-class TAdmin;
-
 namespace zelvik {
 
+class TAdmin;
 class ShellHost;
 
 // The operating modes: the mode dialog and the menu entry "Tryby pracy aplikacji" that opens it.

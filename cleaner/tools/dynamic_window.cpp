@@ -72,6 +72,8 @@ private:
 
 } // namespace cleaner
 
+namespace zelvik {
+
 namespace {
 
 QString text(const char* utf8) {
@@ -418,3 +420,5 @@ void TDynamik::r_ulubioneClick() {
     Edit2->setText(text("*.url"));
     maska->setCurrentIndex(kUrlMask);
 }
+
+} // namespace zelvik

@@ -23,6 +23,8 @@ namespace cleaner {
 class DynamicListModel;
 }
 
+namespace zelvik {
+
 // "Dynamiczne usuwanie plików": lists every file matching one mask below one folder and deletes
 // them, all at once or one by one; presets for the Desktop's shortcuts and the Favorites'
 // Internet shortcuts. Created once at start and shown modally; keeps its folder, mask and preset
@@ -95,3 +97,5 @@ private:
     QAction* usun_pl = nullptr;
     QAction* nie_usun = nullptr;
 };
+
+} // namespace zelvik

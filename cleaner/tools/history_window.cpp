@@ -63,6 +63,8 @@ private:
 
 } // namespace cleaner
 
+namespace zelvik {
+
 namespace {
 
 const char* const kWaiting = "Oczekiwanie...";
@@ -264,3 +266,5 @@ void TForm5::SpeedButton1Click() {
     if (store)
         open_(store->profileDirectory.string());
 }
+
+} // namespace zelvik

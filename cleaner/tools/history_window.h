@@ -13,10 +13,13 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTableView;
-class TForm6;
 namespace cleaner {
 class HistoryModel;
 }
+
+namespace zelvik {
+
+class TForm6;
 
 // The browser history window "Historia...": lists the default browser's visited http:// pages,
 // opens one of them or another page, clears the whole history and opens the history folder.
@@ -64,3 +67,5 @@ private:
     QAction* usun_jeden = nullptr;
     QAction* Otwrzinnstron1 = nullptr;
 };
+
+} // namespace zelvik

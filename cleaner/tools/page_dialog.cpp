@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace zelvik {
+
 namespace {
 
 constexpr int kWidth = 400;
@@ -140,3 +142,5 @@ void TForm6::done(int result) {
     Edit1->setText(QString::fromUtf8(cleaner::kWebPrefix));
     QDialog::done(result);
 }
+
+} // namespace zelvik

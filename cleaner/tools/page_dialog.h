@@ -10,6 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace zelvik {
+
 // The dialog "Otwórz stronę WWW / Wyślij e-mail": opens a web address in the browser or starts
 // a new message in the mail program through a "mailto:" address. Created once at start and
 // shown modally; the subject and the body keep their text between openings.
@@ -51,3 +53,5 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Image1 = nullptr;
 };
+
+} // namespace zelvik

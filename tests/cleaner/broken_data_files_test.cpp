@@ -93,8 +93,9 @@ TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
     EXPECT_EQ(pageControl<QLabel>(&form, "czysc", "lbl_data")->text(),
               "Ostatnio czyszczono komputer: JESZCZE NIE CZYSZCZONO");
     EXPECT_FALSE(form.isMaximized());
-    EXPECT_EQ(windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"))->lista_maska->count(),
-              static_cast<int>(cleaner::shownDefaultMasks(cleaner::MaskSet::Full).size()));
+    EXPECT_EQ(
+        windows->Form1->findChild<zelvik::TForm7*>(QStringLiteral("Form7"))->lista_maska->count(),
+        static_cast<int>(cleaner::shownDefaultMasks(cleaner::MaskSet::Full).size()));
 
     // Every save of the program that writes this file leaves it alone. A handler's exception is
     // shown by the general error box, as the application object does for every event.
@@ -107,7 +108,9 @@ TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
     };
     asHandler([&] { form.konf1Click(); });
     asHandler([&] { windows->junk->zapisz_date(); });
-    asHandler([&] { windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"))->Zapisz_maski(); });
+    asHandler([&] {
+        windows->Form1->findChild<zelvik::TForm7*>(QStringLiteral("Form7"))->Zapisz_maski();
+    });
     asHandler([&] { form.Zapisz_rozmiar(); });
     EXPECT_TRUE(obstacleStands());
     EXPECT_GE(timesShown(QStringLiteral("Nie można zapisać pliku ") +

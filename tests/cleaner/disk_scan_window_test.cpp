@@ -43,7 +43,7 @@ protected:
         drives.overrideDriveType('d', platform::DriveType::CdRom);
         drives.overrideDriveType('e', platform::DriveType::Fixed);
         windows = std::make_unique<zelvik::Program>(drives);
-        form = windows->Form1->findChild<TForm7*>(QStringLiteral("Form7"));
+        form = windows->Form1->findChild<zelvik::TForm7*>(QStringLiteral("Form7"));
     }
     void TearDown() override { ui::setPumpHook({}); }
 
@@ -74,7 +74,7 @@ protected:
     fs::path c, d, e;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<zelvik::Program> windows;
-    TForm7* form = nullptr;
+    zelvik::TForm7* form = nullptr;
 };
 
 TEST_F(DiskScannerWindowTest, StartsWithTheShownDefaultsAndSavesTheLongerList) {
@@ -94,7 +94,7 @@ TEST_F(DiskScannerWindowTest, StartsWithTheShownDefaultsAndSavesTheLongerList) {
     EXPECT_TRUE(form->podkatalogi->isChecked());
 
     // A restart reads the file.
-    TForm7 again(form->drives());
+    zelvik::TForm7 again(form->drives());
     EXPECT_EQ(again.lista_maska->count(), 47);
 }
 
@@ -493,7 +493,7 @@ TEST_F(DiskScannerWindowTest, PokazSiecLanChoosesAShareInTheNetworkModeOfTheFold
 TEST_F(DiskScannerWindowTest, ADriveMappedToTheHostRootNeverEntersProcOrSys) {
     sandbox.addDrive('r', "/");
     platform::DriveTable drives = platform::DriveTable::load();
-    TForm7 scanner(drives);
+    zelvik::TForm7 scanner(drives);
     // No mask selected: every file is examined, none matches, nothing is touched.
     scanner.szukaj_wszystkie->setChecked(false);
     scanner.lista_maska->clearSelection();
@@ -575,7 +575,7 @@ TEST_F(DiskScannerWindowTest, AnEmptyMaskListDisablesScanningAtActivation) {
 }
 
 TEST_F(DiskScannerWindowTest, ZoomWindowEditsTheScannersMasks) {
-    TForm14& zoom = *windows->Form1->findChild<TForm14*>(QStringLiteral("Form14"));
+    zelvik::TForm14& zoom = *windows->Form1->findChild<zelvik::TForm14*>(QStringLiteral("Form14"));
     EXPECT_EQ(zoom.windowTitle(), "Maski powiększenie...");
     form->szukaj_wszystkie->setChecked(false);
     zoom.FormActivate();

@@ -339,7 +339,7 @@ TEST_F(FirstRunTest, ThePauseKeepsTheButtonsDisabledUntilItEnds) {
 // the mode dialog, whose choice is stored.
 TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
     start(kWinXP);
-    TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
+    zelvik::TAdmin* admin = windows->Form1->findChild<zelvik::TAdmin*>(QStringLiteral("Admin"));
     bool modeDialogSeen = false;
     whenReady(
         [&] { return konfig->isVisible() && control<QPushButton>(konfig, "tak")->isEnabled(); },
@@ -378,7 +378,7 @@ TEST_F(FirstRunTest, TheSequenceRunsAgainWhenTheModeDialogCloses) {
     konfig->FormActivate();
     const std::string list = file("lista_XP.dat");
     const std::string profiles = file("prof.dat");
-    TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
+    zelvik::TAdmin* admin = windows->Form1->findChild<zelvik::TAdmin*>(QStringLiteral("Admin"));
     whenReady([&] { return admin->isVisible(); },
               [&] {
                   // Changed behind the dialog's back while the mode dialog is open.

@@ -63,7 +63,7 @@ protected:
 
     Sandbox sandbox;
     ui::ScriptedDialogs dialogs;
-    TAdmin admin;
+    zelvik::TAdmin admin;
 };
 
 TEST_F(ModeDialogTest, StartsInManualModeWithTheModuleOff) {
@@ -119,7 +119,7 @@ TEST_F(ModeDialogTest, TheRadioButtonsFormOneGroupAndEnableTheirFollowers) {
 
 struct ApplyCase {
     const char* name;
-    std::function<void(TAdmin&)> choose;
+    std::function<void(zelvik::TAdmin&)> choose;
     int month; // today's month
     bool entry;
     const char* mies; // nullptr: no mies.dat
@@ -153,30 +153,31 @@ TEST_P(ModeDialogApply, StoresTheChosenModeWhateverWasStoredBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ModeDialogApply,
-    testing::Values(ApplyCase{"Untouched", [](TAdmin&) {}, 5, false, nullptr, Mode::Reczny},
-                    ApplyCase{"StartWithSystem", [](TAdmin& a) { a.Automat->setChecked(true); }, 5,
-                              true, nullptr, Mode::Przy_starcie},
+    testing::Values(ApplyCase{"Untouched", [](zelvik::TAdmin&) {}, 5, false, nullptr, Mode::Reczny},
+                    ApplyCase{"StartWithSystem",
+                              [](zelvik::TAdmin& a) { a.Automat->setChecked(true); }, 5, true,
+                              nullptr, Mode::Przy_starcie},
                     ApplyCase{"MonthlyFromNextMonth",
-                              [](TAdmin& a) {
+                              [](zelvik::TAdmin& a) {
                                   a.Automat->setChecked(true);
                                   a.ile_dni->setChecked(true);
                               },
                               5, true, "06\r\n", Mode::Miesieczny},
                     ApplyCase{"MonthlyInDecember",
-                              [](TAdmin& a) {
+                              [](zelvik::TAdmin& a) {
                                   a.Automat->setChecked(true);
                                   a.ile_dni->setChecked(true);
                               },
                               12, true, "01\r\n", Mode::Miesieczny},
                     ApplyCase{"MonthlyFromAChosenMonth",
-                              [](TAdmin& a) {
+                              [](zelvik::TAdmin& a) {
                                   a.Automat->setChecked(true);
                                   a.miesiac->setChecked(true);
                                   a.cmb_ile->setCurrentIndex(4);
                               },
                               5, true, "05\r\n", Mode::Miesieczny},
                     ApplyCase{"BackToManual",
-                              [](TAdmin& a) {
+                              [](zelvik::TAdmin& a) {
                                   a.Automat->setChecked(true);
                                   a.reczna->setChecked(true);
                               },
@@ -263,7 +264,7 @@ TEST_F(MainWindowModes, TheMenuCommandOpensTheModeDialog) {
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->text(), "Tryby pracy aplikacji");
     EXPECT_TRUE(entry->isEnabled());
-    TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
+    zelvik::TAdmin* admin = windows->Form1->findChild<zelvik::TAdmin*>(QStringLiteral("Admin"));
     QString status;
     whenReady([&] { return admin->isVisible(); },
               [&] {

@@ -88,7 +88,8 @@ protected:
     fs::path desktop;
     ui::ScriptedDialogs dialogs;
     cleaner::UserFacts facts{SystemFamily::WinXP, "Jan", "C:\\tmp\\"};
-    TDynamik window{platform::DriveTable{{{'c', sandbox.root()}}}, [this] { return facts; }};
+    zelvik::TDynamik window{platform::DriveTable{{{'c', sandbox.root()}}},
+                            [this] { return facts; }};
     const std::string shown = "C:\\home\\Pulpit";
 };
 

@@ -61,8 +61,8 @@ protected:
     Sandbox sandbox;
     ui::ScriptedDialogs dialogs;
     cleaner::UserFacts facts{SystemFamily::WinXP, "Jan", "C:\\tmp\\"};
-    TForm5 window{platform::DriveTable{{{'c', sandbox.root() / "drive_c"}}},
-                  [this] { return facts; }};
+    zelvik::TForm5 window{platform::DriveTable{{{'c', sandbox.root() / "drive_c"}}},
+                          [this] { return facts; }};
     std::vector<std::string> opened;
 };
 
@@ -216,7 +216,7 @@ TEST_F(HistoryWindowTest, TheHistoryFolderIsTheWindowsOneWhereItExistsElseThePro
         const fs::path d = world.addDrive('d');
         if (c.windowsFolderExists)
             fs::create_directories(d / "Documents and Settings/Jan/Ustawienia lokalne/Historia");
-        TForm5 other(platform::DriveTable::load(), [&c] { return c.facts; });
+        zelvik::TForm5 other(platform::DriveTable::load(), [&c] { return c.facts; });
         std::vector<std::string> targets;
         other.setOpener([&](const std::string& target) { targets.push_back(target); });
 
@@ -231,7 +231,7 @@ TEST_F(HistoryWindowTest, TheHistoryFolderIsTheWindowsOneWhereItExistsElseThePro
 }
 
 TEST_F(HistoryWindowTest, AnotherPageOpensTheWebPageDialogModally) {
-    TForm6 pageDialog([](const std::string&) {});
+    zelvik::TForm6 pageDialog([](const std::string&) {});
     window.setPageDialog(&pageDialog);
     QString modal;
     QTimer::singleShot(0, [&] {

@@ -50,7 +50,7 @@ protected:
 
     ui::ScriptedDialogs dialogs;
     std::vector<std::string> opened;
-    TForm6 dialog{[this](const std::string& target) { opened.push_back(target); }};
+    zelvik::TForm6 dialog{[this](const std::string& target) { opened.push_back(target); }};
 };
 
 } // namespace
@@ -139,7 +139,7 @@ TEST(PageDialogOpener, TheMailtoAddressIsHandedToTheOpenerAsOneArgument) {
     fs::permissions(script, fs::perms::owner_all);
     platform::setOpenerProgram(script.string());
     const platform::DriveTable drives{{{'c', sandbox.root()}}};
-    TForm6 dialog(cleaner::shellOpener(drives));
+    zelvik::TForm6 dialog(cleaner::shellOpener(drives));
     dialog.show();
     dialog.findChild<QRadioButton*>("adres")->click();
     dialog.findChild<QLineEdit*>("Edit1")->setText("ola@example.com");
