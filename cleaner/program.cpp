@@ -1,6 +1,8 @@
 #include "cleaner/program.h"
 
+#include "cleaner/about/about_page.h"
 #include "cleaner/disk_scanner/disk_scanner_controller.h"
+#include "cleaner/file_types/file_types_page.h"
 #include "cleaner/junk/directory_filter.h"
 #include "cleaner/junk/file_properties.h"
 #include "cleaner/junk/junk_controller.h"
@@ -18,14 +20,15 @@
 #include "cleaner/tools/dynamic_window.h"
 #include "cleaner/tools/history_window.h"
 #include "cleaner/tools/page_dialog.h"
+#include "ui/dialogs.h"
 
 namespace zelvik {
 
 Program::Program(platform::DriveTable drives) {
     Form1 = std::make_unique<TForm1>(std::move(drives));
-    Form1->setWindows(this);
     locations = new LocationsController(*Form1);
     junk = new JunkController(*Form1, locations->model());
+    createPages();
     Form2 = std::make_unique<TForm2>(*junk, locations->model());
     Form3 = std::make_unique<TForm3>();
     Raport = std::make_unique<TRaport>(*junk);
@@ -51,6 +54,51 @@ Program::Program(platform::DriveTable drives) {
     automaticRun = new AutomaticRunController(*Form1, *junk);
     junk->setReportSuppressed([this] { return automaticRun->window().isVisible(); });
     Konfig = std::make_unique<TKonfig>(*locations, &modes->dialog());
+    bindTools();
+    connectShell();
+}
+
+// "O programie" and "Opis typów" with the commands that show them.
+void Program::createPages() {
+    TForm1& form = *Form1;
+    about = new cleaner::AboutPage(form.page(Page::o_programie), form.drives(),
+                                   {[&form] { return form.family(); },
+                                    [this] { return locations->locations(); },
+                                    [&form] { form.showPage(Page::o_programie); }});
+    fileTypes = new cleaner::FileTypesPage(form.page(Page::Opis));
+    CommandTable& commands = form.commands();
+    commands.bind(QStringLiteral("kiler"), [this] { about->kilerClick(); });
+    commands.bind(QStringLiteral("WindowsClear1"), [this] { about->WindowsClear1Click(); });
+    commands.bind(QStringLiteral("Oprogramie1"), [this] { about->Oprogramie1Click(); });
+    commands.bind(QStringLiteral("ftp"), [this] { about->ftpClick(); });
+    commands.bind(QStringLiteral("Pomoc2"), [this] { about->Pomoc2Click(); });
+    commands.bind(QStringLiteral("opis2"), [&form] { form.showPage(Page::Opis); });
+}
+
+// The tool windows of the task pane and the "Opcje" menu.
+void Program::bindTools() {
+    CommandTable& commands = Form1->commands();
+    commands.bind(QStringLiteral("Historia1"), [this] {
+        if (Form1->userName().isEmpty())
+            ui::dialogs().showMessage(QStringLiteral("Nie możesz usuwać historii, ponieważ nie "
+                                                     "masz skofigurowanego profilu użytkownika"));
+        else
+            Form5->exec();
+    });
+    commands.bind(QStringLiteral("strona2"), [this] { Form6->exec(); });
+    commands.bind(QStringLiteral("Dynamiczne_usuwanie"), [this] { Dynamik->exec(); });
+}
+
+// What the main window's start and activations set going.
+void Program::connectShell() {
+    Form1->setPleaseWait(Form3.get());
+    Form1->setLocationCount([this] { return locations->model().count(); });
+    QObject::connect(Form1.get(), &TForm1::systemDetected, locations,
+                     &LocationsController::loadFamilyList);
+    QObject::connect(Form1.get(), &TForm1::firstRunNeeded, Konfig.get(),
+                     [this] { Konfig->exec(); });
+    QObject::connect(Form1.get(), &TForm1::automaticRunDue, automaticRun,
+                     &AutomaticRunController::startOnce);
 }
 
 Program::~Program() = default;

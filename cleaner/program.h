@@ -9,6 +9,10 @@
 class TForm5;
 class TForm6;
 class TDynamik;
+namespace cleaner {
+class AboutPage;
+class FileTypesPage;
+} // namespace cleaner
 
 namespace zelvik {
 
@@ -31,6 +35,8 @@ class ModesController;
 struct Program {
     explicit Program(platform::DriveTable drives);
     ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
@@ -45,11 +51,18 @@ struct Program {
     std::unique_ptr<TKonfig> Konfig;
 
     // Features, owned by the main window.
+    cleaner::AboutPage* about = nullptr;
+    cleaner::FileTypesPage* fileTypes = nullptr;
     LocationsController* locations = nullptr;
     JunkController* junk = nullptr;
     DiskScannerController* diskScanner = nullptr;
     ModesController* modes = nullptr;
     AutomaticRunController* automaticRun = nullptr;
+
+private:
+    void createPages();
+    void bindTools();
+    void connectShell();
 };
 
 } // namespace zelvik

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brudex {
@@ -41,14 +40,6 @@ TForm2::TForm2(Program& program, QWidget* parent)
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     question->setPalette(navy);
 
-    auto* tak = new QPushButton(QStringLiteral("TAK"), panel);
-    tak->setObjectName(QStringLiteral("TAK"));
-    tak->setDefault(true);
-    connect(tak, &QPushButton::clicked, this, &TForm2::TAKClick);
-    auto* nie = new QPushButton(QStringLiteral("NIE"), panel);
-    nie->setObjectName(QStringLiteral("NIE"));
-    connect(nie, &QPushButton::clicked, this, &TForm2::NIEClick);
-
     auto* heading = new QHBoxLayout;
     heading->addWidget(title, 0, Qt::AlignBottom);
     heading->addWidget(programNameLabel(QStringLiteral("Label5"), panel), 0, Qt::AlignBottom);
@@ -58,11 +49,8 @@ TForm2::TForm2(Program& program, QWidget* parent)
     month->addWidget(lbl_ust);
     month->addWidget(lbl_miesiac);
     month->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(tak);
-    buttons->addWidget(nie);
-    buttons->addStretch();
+    QBoxLayout* buttons = answerButtons(
+        panel, [this] { TAKClick(); }, [this] { NIEClick(); });
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 8, 12, 10);

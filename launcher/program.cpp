@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -58,6 +59,22 @@ QWidget* programNameLabel(const QString& objectName, QWidget* parent) {
     palette.setColor(QPalette::WindowText, QColor(0, 128, 128));
     label->setPalette(palette);
     return label;
+}
+
+QBoxLayout* answerButtons(QWidget* panel, std::function<void()> yes, std::function<void()> no) {
+    auto* tak = new QPushButton(QStringLiteral("TAK"), panel);
+    tak->setObjectName(QStringLiteral("TAK"));
+    tak->setDefault(true);
+    QObject::connect(tak, &QPushButton::clicked, panel, std::move(yes));
+    auto* nie = new QPushButton(QStringLiteral("NIE"), panel);
+    nie->setObjectName(QStringLiteral("NIE"));
+    QObject::connect(nie, &QPushButton::clicked, panel, std::move(no));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(tak);
+    buttons->addWidget(nie);
+    buttons->addStretch();
+    return buttons;
 }
 
 QIcon programIcon() {

@@ -6,8 +6,11 @@
 #include <QIcon>
 #include <QObject>
 
+#include <functional>
+
 #include <string>
 
+class QBoxLayout;
 class QFrame;
 class QWidget;
 
@@ -46,6 +49,9 @@ QFrame* tooltipPanel(QWidget* window);
 void centreOnScreen(QWidget* window);
 // The teal "[Zelvik]" above the titles.
 QWidget* programNameLabel(const QString& objectName, QWidget* parent);
+// The centred "TAK" (default) and "NIE" buttons of the two question windows, each calling its
+// answer.
+QBoxLayout* answerButtons(QWidget* panel, std::function<void()> yes, std::function<void()> no);
 // The program's picture, as the windows and the tray icon show it.
 QIcon programIcon();
 

@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brudex {
@@ -45,14 +44,6 @@ TForm3::TForm3(Program& program, QWidget* parent)
     bold.setBold(true);
     question->setFont(bold);
 
-    auto* tak = new QPushButton(QStringLiteral("TAK"), panel);
-    tak->setObjectName(QStringLiteral("TAK"));
-    tak->setDefault(true);
-    connect(tak, &QPushButton::clicked, this, &TForm3::TAKClick);
-    auto* nie = new QPushButton(QStringLiteral("NIE"), panel);
-    nie->setObjectName(QStringLiteral("NIE"));
-    connect(nie, &QPushButton::clicked, this, &TForm3::NIEClick);
-
     auto* heading = new QHBoxLayout;
     heading->addWidget(pictureLabel(QStringLiteral("Image1"), panel), 0, Qt::AlignTop);
     heading->addStretch();
@@ -60,11 +51,8 @@ TForm3::TForm3(Program& program, QWidget* parent)
     heading->addWidget(programNameLabel(QStringLiteral("Label6"), panel), 0, Qt::AlignBottom);
     heading->addStretch();
     heading->addWidget(pictureLabel(QStringLiteral("Image2"), panel), 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(tak);
-    buttons->addWidget(nie);
-    buttons->addStretch();
+    QBoxLayout* buttons = answerButtons(
+        panel, [this] { TAKClick(); }, [this] { NIEClick(); });
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(10, 8, 10, 10);

@@ -7,7 +7,7 @@
 
 void TForm7::siecClick() {
     zelvik::TFormy chooser(drives_, this);
-    chooser.Edit1->setText(QStringLiteral("2"));
+    chooser.setMode(QStringLiteral("2"));
     if (chooser.exec() == QDialog::Accepted)
         setNetworkResource(chooser.chosenPath());
 }

@@ -59,6 +59,10 @@ TForm2::TForm2(JunkController& junk, const LocationModel& locations, QWidget* pa
     connect(lista1, &QListWidget::itemDoubleClicked, this, &TForm2::lista1DblClick);
     connect(Zastosuj, &QPushButton::clicked, this, &TForm2::ZastosujClick);
     connect(Anuluj, &QPushButton::clicked, this, &TForm2::AnulujClick);
+    const std::pair<QObject*, const char*> controls[] = {
+        {lista1, "lista1"}, {lista2, "lista2"}, {Zastosuj, "Zastosuj"}, {Anuluj, "Anuluj"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -26,16 +26,17 @@ public:
     void AnulujClick();
     bool zaznaczone() const;
 
-    QListWidget* lista1 = nullptr;
-    QListWidget* lista2 = nullptr;
-    QPushButton* Zastosuj = nullptr;
-    QPushButton* Anuluj = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Controls named as on the form (their object names, which tests find them by).
+    QListWidget* lista1 = nullptr;
+    QListWidget* lista2 = nullptr;
+    QPushButton* Zastosuj = nullptr;
+    QPushButton* Anuluj = nullptr;
+
     JunkController& junk_;
     const LocationModel& locations_;
 };

@@ -58,6 +58,12 @@ Twlasciwosci_forma::Twlasciwosci_forma(JunkController& junk, QWidget* parent)
     buttonRow->setContentsMargins(8, 0, 8, 0);
     layout->addLayout(buttonRow);
     connect(OK, &QPushButton::clicked, this, &Twlasciwosci_forma::OKClick);
+    const std::pair<QObject*, const char*> controls[] = {
+        {lbl_nazwa, "lbl_nazwa"},     {lbl_lokalizacja, "lbl_lokalizacja"},
+        {lbl_rozmiar, "lbl_rozmiar"}, {lbl_dos, "lbl_dos"},
+        {lbl_otwarty, "lbl_otwarty"}, {OK, "OK"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 QString Twlasciwosci_forma::missingFileText() {

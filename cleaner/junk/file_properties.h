@@ -22,13 +22,6 @@ public:
     void FormActivate();
     void OKClick();
 
-    QLabel* lbl_nazwa = nullptr;
-    QLineEdit* lbl_lokalizacja = nullptr;
-    QLabel* lbl_rozmiar = nullptr;
-    QLabel* lbl_dos = nullptr;
-    QLabel* lbl_otwarty = nullptr;
-    QPushButton* OK = nullptr;
-
     // Shown in the size row when the selected file is gone from the disk.
     static QString missingFileText();
 
@@ -38,6 +31,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Controls named as on the form (their object names, which tests find them by).
+    QLabel* lbl_nazwa = nullptr;
+    QLineEdit* lbl_lokalizacja = nullptr;
+    QLabel* lbl_rozmiar = nullptr;
+    QLabel* lbl_dos = nullptr;
+    QLabel* lbl_otwarty = nullptr;
+    QPushButton* OK = nullptr;
+
     JunkController& junk_;
     QPoint dragOffset_;
 };

@@ -257,10 +257,8 @@ void JunkController::scanSelectedLocations(const std::vector<cleaner::Location>&
 
 void JunkController::setReportFilesText(const QString& text) {
     reportFilesText_ = text;
-    if (report_) {
-        report_->lbl_plikow->setText(text);
-        report_->lbl_plikow->repaint();
-    }
+    if (report_)
+        report_->setFilesText(text);
 }
 
 } // namespace zelvik

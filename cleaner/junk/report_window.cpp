@@ -53,6 +53,15 @@ TRaport::TRaport(JunkController& junk, QWidget* parent)
     layout->addLayout(buttons);
     connect(OK, &QPushButton::clicked, this, &TRaport::OKClick);
     connect(skanuj_jeszcze, &QPushButton::clicked, this, &TRaport::skanuj_jeszczeClick);
+    const std::pair<QObject*, const char*> controls[] = {{Label1, "Label1"},
+                                                         {lbl_katalogow, "lbl_katalogow"},
+                                                         {lbl_rozmiar, "lbl_rozmiar"},
+                                                         {lbl_plikow, "lbl_plikow"},
+                                                         {lbl_nie_usunieto, "lbl_nie_usunieto"},
+                                                         {OK, "OK"},
+                                                         {skanuj_jeszcze, "skanuj_jeszcze"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TRaport::showEvent(QShowEvent* event) {
@@ -96,6 +105,11 @@ void TRaport::skanuj_jeszczeClick() {
     ui::pumpMessages();
     junk_.Skaner_smieci();
     close();
+}
+
+void TRaport::setFilesText(const QString& text) {
+    lbl_plikow->setText(text);
+    lbl_plikow->repaint();
 }
 
 } // namespace zelvik

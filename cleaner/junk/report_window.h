@@ -21,19 +21,23 @@ public:
     void OKClick();
     void skanuj_jeszczeClick();
 
-    QLabel* Label1 = nullptr;
-    QLabel* lbl_katalogow = nullptr;
-    QLabel* lbl_rozmiar = nullptr;
-    QLabel* lbl_plikow = nullptr; // written by the junk search
-    QLabel* lbl_nie_usunieto = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* skanuj_jeszcze = nullptr;
+    // "W sumie znaleziono śmieci: ...", as the last search left it.
+    void setFilesText(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Controls named as on the form (their object names, which tests find them by).
+    QLabel* Label1 = nullptr;
+    QLabel* lbl_katalogow = nullptr;
+    QLabel* lbl_rozmiar = nullptr;
+    QLabel* lbl_plikow = nullptr;
+    QLabel* lbl_nie_usunieto = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* skanuj_jeszcze = nullptr;
+
     JunkController& junk_;
 };
 

@@ -66,6 +66,10 @@ TKonfig::TKonfig(LocationsController& locations, QDialog* admin, QWidget* parent
 
     connect(tak, &QPushButton::clicked, this, &TKonfig::takClick);
     connect(zamknij2, &QPushButton::clicked, this, &TKonfig::zamknij2Click);
+    const std::pair<QObject*, const char*> controls[] = {
+        {status, "status"}, {question, "question"}, {tak, "tak"}, {zamknij2, "zamknij2"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TKonfig::showEvent(QShowEvent* event) {

@@ -33,15 +33,16 @@ public:
     void setPause(std::chrono::milliseconds pause) { pause_ = pause; }
     const QString& drive() const { return drive_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Controls named as on the form (their object names, which tests find them by).
     QLabel* status = nullptr;
     QLabel* question = nullptr;
     QPushButton* tak = nullptr;
     QPushButton* zamknij2 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     LocationsController& locations_;
     QDialog* admin_;
     QString drive_;

@@ -33,10 +33,12 @@ TFormy::TFormy(const platform::DriveTable& drives, std::vector<platform::Network
 
     layout->addWidget(new QLabel(QStringLiteral("Wybrany zasób..."), this));
     wybrany = new QLineEdit(this);
+    wybrany->setObjectName(QStringLiteral("wybrany"));
     wybrany->setReadOnly(true);
     layout->addWidget(wybrany);
 
     Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
 
     auto* buttons = new QHBoxLayout;
@@ -44,6 +46,8 @@ TFormy::TFormy(const platform::DriveTable& drives, std::vector<platform::Network
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setDefault(true);
     Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    Anuluj->setObjectName(QStringLiteral("Anuluj"));
     buttons->addWidget(OK);
     buttons->addWidget(Anuluj);
     layout->addLayout(buttons);
@@ -53,6 +57,10 @@ TFormy::TFormy(const platform::DriveTable& drives, std::vector<platform::Network
     setFixedSize(330, 420);
 }
 
+void TFormy::setMode(const QString& mode) {
+    Edit1->setText(mode);
+}
+
 void TFormy::createTree(bool network) {
     const auto root =
         network ? ui::ShellFolderTree::Root::Network : ui::ShellFolderTree::Root::MyComputer;
@@ -60,6 +68,7 @@ void TFormy::createTree(bool network) {
         return;
     delete katalogi;
     katalogi = new ui::ShellFolderTree(drives_, root, *shares_, this);
+    katalogi->setObjectName(QStringLiteral("katalogi"));
     treeBox_->addWidget(katalogi);
     katalogi->setContextMenuPolicy(Qt::CustomContextMenu);
     // A right click selects the item under the mouse, as a left click does.

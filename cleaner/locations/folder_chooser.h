@@ -19,7 +19,7 @@ namespace zelvik {
 
 // The folder chooser "Wybierz katalog...": a tree of the shell's folders from which the location
 // editor, the disk scanner and dynamic deletion pick a path. A caller creates one for each use,
-// sets the mode text in Edit1 ("1", "2" or "3") and shows it modally; after exec() returns
+// sets the mode ("1", "2" or "3") and shows it modally; after exec() returns
 // Accepted, chosenPath() is the path to write back to the caller's own control.
 class TFormy : public QDialog {
     Q_OBJECT
@@ -29,11 +29,8 @@ public:
     TFormy(const platform::DriveTable& drives, std::vector<platform::NetworkShare> shares,
            QWidget* parent = nullptr);
 
-    QLineEdit* Edit1 = nullptr; // hidden: the chooser mode
-    ui::ShellFolderTree* katalogi = nullptr;
-    QLineEdit* wybrany = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* Anuluj = nullptr;
+    // The mode text ("1", "2" or "3"), kept in the hidden Edit1.
+    void setMode(const QString& mode);
 
     // Sets the tree root from the mode: My Computer for "1" and "3", else the network.
     void FormActivate();
@@ -49,6 +46,13 @@ protected:
 
 private:
     void createTree(bool network);
+
+    // Controls named as on the form (their object names, which tests find them by).
+    QLineEdit* Edit1 = nullptr; // hidden: the chooser mode
+    ui::ShellFolderTree* katalogi = nullptr;
+    QLineEdit* wybrany = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Anuluj = nullptr;
 
     platform::DriveTable drives_;
     std::optional<std::vector<platform::NetworkShare>> shares_;

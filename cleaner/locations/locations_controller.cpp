@@ -233,7 +233,7 @@ int LocationsController::selectedRow() const {
 void LocationsController::DodajClick() {
     // A new chooser for each use: nothing of an earlier pick carries over.
     TFormy chooser(drives(), host_.window());
-    chooser.Edit1->setText(QStringLiteral("1"));
+    chooser.setMode(QStringLiteral("1"));
     if (chooser.exec() == QDialog::Accepted)
         katalog_->setText(chooser.chosenPath());
 }

@@ -80,6 +80,11 @@ TForm9::TForm9(LocationsController& locations, QWidget* parent)
     connect(inny_so, &QPushButton::clicked, this, &TForm9::inny_soClick);
 
     setFixedSize(490, 460);
+    const std::pair<QObject*, const char*> controls[] = {
+        {katalog, "katalog"}, {profil, "profil"}, {user, "user"},
+        {Zapisz, "Zapisz"},   {Anuluj, "Anuluj"}, {inny_so, "inny_so"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm9::showEvent(QShowEvent* event) {

@@ -28,13 +28,6 @@ public:
     // The other system profile dialog opened by `inny_so` (it closes this one when it saves).
     void setOtherSystemDialog(TForm13* dialog) { otherSystem_ = dialog; }
 
-    ui::DirectoryListBox* katalog = nullptr;
-    QLineEdit* profil = nullptr;
-    QListWidget* user = nullptr; // hidden: the lines of prof.dat
-    QPushButton* Zapisz = nullptr;
-    QPushButton* Anuluj = nullptr;
-    QPushButton* inny_so = nullptr;
-
     void FormActivate();
     void katalogClick();
     void ZapiszClick();
@@ -61,6 +54,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Controls named as on the form (their object names, which tests find them by).
+    ui::DirectoryListBox* katalog = nullptr;
+    QLineEdit* profil = nullptr;
+    QListWidget* user = nullptr; // hidden: the lines of prof.dat
+    QPushButton* Zapisz = nullptr;
+    QPushButton* Anuluj = nullptr;
+    QPushButton* inny_so = nullptr;
+
     void closeDialog();
     std::string profileName() const;
     std::string ntDrive() const;

@@ -85,6 +85,14 @@ TForm13::TForm13(LocationsController& locations, QWidget* parent)
 
     markStep(systemStep);
     setFixedSize(460, 440);
+    const std::pair<QObject*, const char*> controls[] = {
+        {cmb_so, "cmb_so"},      {dysk, "dysk"},
+        {katalog, "katalog"},    {profil, "profil"},
+        {user, "user"},          {Zapisz, "Zapisz"},
+        {Anuluj, "Anuluj"},      {systemStep, "systemStep"},
+        {driveStep, "driveStep"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm13::showEvent(QShowEvent* event) {

@@ -31,17 +31,6 @@ public:
     // The new user profile dialog, closed when this one saves.
     void setNewUserDialog(TForm9* dialog) { newUser_ = dialog; }
 
-    QComboBox* cmb_so = nullptr;
-    ui::DriveCombo* dysk = nullptr;
-    ui::DirectoryListBox* katalog = nullptr;
-    QLineEdit* profil = nullptr;
-    QListWidget* user = nullptr; // hidden: the lines of prof.dat
-    QPushButton* Zapisz = nullptr;
-    QPushButton* Anuluj = nullptr;
-    // The two step labels: the current step is blue.
-    QLabel* systemStep = nullptr;
-    QLabel* driveStep = nullptr;
-
     void FormActivate();
     void cmb_soChange();
     void dyskClick();
@@ -61,6 +50,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Controls named as on the form (their object names, which tests find them by).
+    QComboBox* cmb_so = nullptr;
+    ui::DriveCombo* dysk = nullptr;
+    ui::DirectoryListBox* katalog = nullptr;
+    QLineEdit* profil = nullptr;
+    QListWidget* user = nullptr; // hidden: the lines of prof.dat
+    QPushButton* Zapisz = nullptr;
+    QPushButton* Anuluj = nullptr;
+    // The two step labels: the current step is blue.
+    QLabel* systemStep = nullptr;
+    QLabel* driveStep = nullptr;
+
     enum class Group { None, NineX, Nt, Xp };
     Group group() const;
     std::string driveLetter() const;

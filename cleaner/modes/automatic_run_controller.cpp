@@ -1,15 +1,15 @@
 #include "cleaner/modes/automatic_run_controller.h"
 
 #include "cleaner/junk/junk_controller.h"
-#include "cleaner/shell/main_window.h"
+#include "cleaner/shell/shell_host.h"
 
-#include <QSystemTrayIcon>
-#include <QTimer>
+#include <QWidget>
 
 namespace zelvik {
 
-AutomaticRunController::AutomaticRunController(TForm1& form, JunkController& junk)
-    : QObject(&form), form_(form), junk_(junk), window_(new Tkreator(*this, &form)) {
+AutomaticRunController::AutomaticRunController(ShellHost& host, JunkController& junk)
+    : QObject(host.window()), host_(host), junk_(junk),
+      window_(new Tkreator(*this, host.window())) {
     window_->setRecycleBinEmptier([this] { junk_.emptyTrashWithoutAsking(); });
 }
 
@@ -29,23 +29,23 @@ void AutomaticRunController::Usun_smietnik() {
 }
 
 bool AutomaticRunController::searchClockRunning() const {
-    return form_.searchClockRunning();
+    return host_.searchClockRunning();
 }
 
 void AutomaticRunController::showTrayIcon(const QString& hint) {
-    form_.showTrayHint(hint);
+    host_.showTrayHint(hint);
 }
 
 void AutomaticRunController::minimizeMainWindow() {
-    form_.showMinimized();
+    host_.window()->showMinimized();
 }
 
 bool AutomaticRunController::programEnding() const {
-    return form_.programEnding();
+    return host_.programEnding();
 }
 
 void AutomaticRunController::endProgram() {
-    form_.endProgram();
+    host_.endProgram();
 }
 
 } // namespace zelvik

@@ -5,11 +5,9 @@
 #include <QObject>
 
 namespace zelvik {
-class JunkController;
-class TForm1;
-} // namespace zelvik
 
-namespace zelvik {
+class JunkController;
+class ShellHost;
 
 // The unattended cleaning run over the main window's own search and removal. The main window's
 // activation starts it while fast.dat exists, at most once per program start: a run window
@@ -17,7 +15,7 @@ namespace zelvik {
 class AutomaticRunController : public QObject, private AutomaticRunHost {
     Q_OBJECT
 public:
-    AutomaticRunController(TForm1& form, JunkController& junk);
+    AutomaticRunController(ShellHost& host, JunkController& junk);
 
     void startOnce();
     Tkreator& window() { return *window_; }
@@ -31,7 +29,7 @@ private:
     bool programEnding() const override;
     void endProgram() override;
 
-    TForm1& form_;
+    ShellHost& host_;
     JunkController& junk_;
     Tkreator* window_;
     bool started_ = false;

@@ -1,13 +1,7 @@
 #include "cleaner/shell/main_window.h"
 
-#include "cleaner/about/about_page.h"
-#include "cleaner/file_types/file_types_page.h"
-#include "cleaner/locations/first_run_dialog.h"
-#include "cleaner/locations/locations_controller.h"
 #include "cleaner/locations/profile_register.h"
 #include "cleaner/locations/system_detection.h"
-#include "cleaner/modes/automatic_run_controller.h"
-#include "cleaner/program.h"
 #include "cleaner/shell/please_wait.h"
 #include "cleaner/shell/settings_files.h"
 #include "cleaner/shell/titles.h"
@@ -126,10 +120,6 @@ void TForm1::buildPages() {
     }
     buildStatusPage(pages->widget(czysc));
     buildSettingsPage(pages->widget(ustawienia2));
-    about_ = new cleaner::AboutPage(pages->widget(o_programie), drives_,
-                                    {[this] { return family_; }, [this] { return locations(); },
-                                     [this] { pages->setCurrentIndex(o_programie); }});
-    fileTypes_ = new cleaner::FileTypesPage(pages->widget(Opis));
 
     const int widths[] = {140, 200, 50};
     const char* texts[] = {"[Zelvik] Brudex v2.6", "Oczekiwanie...", "Rozmiar: Brak danych"};
@@ -281,14 +271,12 @@ void TForm1::FormShow() {
     if (backgroundFlag_ || shownOnce_)
         return;
     shownOnce_ = true;
-    TForm3* wait = windows_ ? windows_->Form3.get() : nullptr;
-    if (wait)
-        wait->showNow();
+    if (pleaseWait_)
+        pleaseWait_->showNow();
     System_op();
-    if (windows_)
-        windows_->locations->loadFamilyList();
-    if (wait)
-        wait->close();
+    emit systemDetected();
+    if (pleaseWait_)
+        pleaseWait_->close();
     ui::pumpMessages();
     Styl_XP();
     setPaneCaption("SpeedButton1", QString());
@@ -308,10 +296,6 @@ void TForm1::System_op() {
 
 QString TForm1::userName() const {
     return usr->text();
-}
-
-std::vector<cleaner::Location> TForm1::locations() const {
-    return windows_ ? windows_->locations->locations() : std::vector<cleaner::Location>{};
 }
 
 void TForm1::Odczyt_konf() {
@@ -336,19 +320,19 @@ void TForm1::Odczyt_konf() {
 
 void TForm1::FormActivate() {
     Odczyt_konf();
-    if (windows_ && windows_->Form3->isVisible())
-        windows_->Form3->close();
+    if (pleaseWait_ && pleaseWait_->isVisible())
+        pleaseWait_->close();
     // Handing over to the launcher makes sense only when it starts with the session.
     tray->setEnabled(common::Tryb_pracy() == common::Mode::Przy_starcie);
     if (!cleaner::profileRegisterExists()) {
         // Once per run: a configuration that stopped (unsupported system, no user, a file that
         // could not be written) would otherwise reopen at once and never let the user go.
-        if (windows_ && !firstRunOpened_) {
+        if (!firstRunOpened_) {
             firstRunOpened_ = true;
-            windows_->Konfig->exec();
+            emit firstRunNeeded();
         }
-    } else if (common::fastOptionsExist() && windows_) {
-        windows_->automaticRun->startOnce();
+    } else if (common::fastOptionsExist()) {
+        emit automaticRunDue();
     }
 }
 

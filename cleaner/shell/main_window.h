@@ -26,17 +26,13 @@ class QPushButton;
 class QStatusBar;
 class QSystemTrayIcon;
 class QTabWidget;
-namespace cleaner {
-class AboutPage;
-class FileTypesPage;
-} // namespace cleaner
 namespace ui {
 class TaskPane;
 }
 
 namespace zelvik {
 
-struct Program;
+class TForm3;
 
 // The main window of the cleaner: status page, junk list, settings with the location list,
 // failure list, about page and file types; the task pane at its left.
@@ -61,8 +57,6 @@ public:
 
     // System detection: the family and the user name on the status page.
     void System_op();
-    // The locations of the running family, as the location list holds them.
-    std::vector<cleaner::Location> locations() const;
 
     // Task pane and commands.
     void Styl_XP();
@@ -74,25 +68,32 @@ public:
     void trayClick();
     // A left click on the tray icon: its menu at the bottom right of the screen.
     void Ikona1Click();
-    // "Zamknij program": ends the program, also while a modal window runs a long command,
-    // which checks programEnding() between its steps.
-    void endProgram();
-    bool programEnding() const { return programEnding_; }
+    void endProgram() override;
+    bool programEnding() const override { return programEnding_; }
 
     // The search clock's tick.
     void Timer1Timer();
 
-    // The other windows of the program, created beside this one.
-    void setWindows(Program* windows) { windows_ = windows; }
+    // "Proszę czekać" while the start reads the system and the location list.
+    void setPleaseWait(TForm3* wait) { pleaseWait_ = wait; }
+    // How many locations the list holds (the task pane's progress item counts them).
+    void setLocationCount(std::function<int()> count) { locationCount_ = std::move(count); }
 
+signals:
+    // The start has read the system's family and user: the location list can be loaded.
+    void systemDetected();
+    // An activation found no prof.dat (once per run): the first-run configuration is due.
+    void firstRunNeeded();
+    // An activation of a configured program with fast.dat: the automatic run is due.
+    void automaticRunDue();
+
+public:
     // State other windows and tests read.
     cleaner::SystemFamily family() const override { return family_; }
     QString userName() const override;
     bool stopFlag() const { return guard_.stopRequested(); }
-    // The search clock runs from a search's start to its end.
-    bool searchClockRunning() const;
-    // The tray icon shown with a hint (also where the desktop has no tray: its state is kept).
-    void showTrayHint(const QString& hint);
+    bool searchClockRunning() const override;
+    void showTrayHint(const QString& hint) override;
     bool backgroundFlag() const { return backgroundFlag_; }
 
     void setStatusPanel(int panel, const QString& text);
@@ -188,10 +189,8 @@ private:
     bool backgroundFlag_ = false;
     bool shownOnce_ = false;
     int progressMaximum_ = 0;
-    Program* windows_ = nullptr;
-    // The pages "O programie" and "Opis typów" with their commands.
-    cleaner::AboutPage* about_ = nullptr;
-    cleaner::FileTypesPage* fileTypes_ = nullptr;
+    TForm3* pleaseWait_ = nullptr;
+    std::function<int()> locationCount_;
     bool firstRunOpened_ = false; // the first-run dialog opens by itself once per run
     // The option boxes as ust.dat last gave them in this run; all unticked before any was read.
     std::array<bool, 4> lastReadOptions_{};

@@ -1,11 +1,6 @@
 // The main window's task pane, main menu, tray icon and the commands they dispatch.
-#include "cleaner/about/about_page.h"
-#include "cleaner/program.h"
 #include "cleaner/shell/main_window.h"
 #include "cleaner/shell/titles.h"
-#include "cleaner/tools/dynamic_window.h"
-#include "cleaner/tools/history_window.h"
-#include "cleaner/tools/page_dialog.h"
 #include "common/install_dir.h"
 #include "platform/shell.h"
 #include "ui/application.h"
@@ -39,7 +34,7 @@ void TForm1::Styl_XP() {
     taskPane->setIcons(&ui::icons16(), &ui::icons32());
     taskPane->setFixedWidth(170);
     static_cast<QBoxLayout*>(centralWidget()->layout())->insertWidget(0, taskPane);
-    progressMaximum_ = static_cast<int>(locations().size());
+    progressMaximum_ = locationCount_ ? locationCount_() : 0;
     commands_->buildPane(*taskPane, progressMaximum_);
     taskPane->show();
     commands_->setPaneCaption(QStringLiteral("Usun1"), QString());
@@ -61,32 +56,11 @@ void TForm1::bindCommands() {
     auto bind = [this](const char* name, std::function<void()> run) {
         commands_->bind(QString::fromLatin1(name), std::move(run));
     };
-    bind("Historia1", [this] {
-        if (usr->text().isEmpty())
-            ui::dialogs().showMessage(QStringLiteral("Nie możesz usuwać historii, ponieważ nie "
-                                                     "masz skofigurowanego profilu użytkownika"));
-        else if (windows_)
-            windows_->Form5->exec();
-    });
-    bind("strona2", [this] {
-        if (windows_)
-            windows_->Form6->exec();
-    });
-    bind("Dynamiczne_usuwanie", [this] {
-        if (windows_)
-            windows_->Dynamik->exec();
-    });
     bind("SpeedButton1", [this] { SpeedButton1Click(); });
     bind("Ustawienia", [this] { pages->setCurrentIndex(ustawienia2); });
     bind("Zamknij1", [this] { Zamknij1Click(); });
     bind("Pracujwtle1", [this] { workInBackground(); });
     bind("tray", [this] { trayClick(); });
-    bind("kiler", [this] { about_->kilerClick(); });
-    bind("WindowsClear1", [this] { about_->WindowsClear1Click(); });
-    bind("Oprogramie1", [this] { about_->Oprogramie1Click(); });
-    bind("opis2", [this] { pages->setCurrentIndex(Opis); });
-    bind("ftp", [this] { about_->ftpClick(); });
-    bind("Pomoc2", [this] { about_->Pomoc2Click(); });
 }
 
 void TForm1::workInBackground() {

@@ -88,6 +88,15 @@ public:
 
     virtual CleaningOptions options() const = 0;
 
+    // The search clock runs from a search's start to its end.
+    virtual bool searchClockRunning() const = 0;
+    // The tray icon shown with a hint (its state is kept also where the desktop has no tray).
+    virtual void showTrayHint(const QString& hint) = 0;
+    // "Zamknij program": ends the program, also while a modal window runs a long command,
+    // which checks programEnding() between its steps.
+    virtual void endProgram() = 0;
+    virtual bool programEnding() const = 0;
+
     virtual const platform::DriveTable& drives() const = 0;
 
     // What the start found of the system: its family and the logged-in user's name field

@@ -381,7 +381,7 @@ void TDynamik::nie_usunClick() {
 
 void TDynamik::katalogClick() {
     zelvik::TFormy chooser(drives_, this);
-    chooser.Edit1->setText(text("3"));
+    chooser.setMode(text("3"));
     if (chooser.exec() == QDialog::Accepted)
         wybrany->setText(chooser.chosenPath());
 }

@@ -6,6 +6,7 @@
 #include "cleaner/shell/main_window.h"
 #include "common/install_dir.h"
 #include "common/text_file.h"
+#include "support/controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/drive_combo.h"
@@ -468,13 +469,14 @@ TEST_F(DiskScannerWindowTest, PokazSiecLanChoosesAShareInTheNetworkModeOfTheFold
                     modal->close();
                 return;
             }
-            EXPECT_EQ(chooser->Edit1->text(), "2");
-            EXPECT_EQ(chooser->katalogi->root(), ui::ShellFolderTree::Root::Network);
+            EXPECT_EQ(control<QLineEdit>(chooser, "Edit1")->text(), "2");
+            EXPECT_EQ(control<ui::ShellFolderTree>(chooser, "katalogi")->root(),
+                      ui::ShellFolderTree::Root::Network);
             if (share.isEmpty()) {
                 chooser->AnulujClick();
                 return;
             }
-            chooser->wybrany->setText(share);
+            control<QLineEdit>(chooser, "wybrany")->setText(share);
             chooser->OKClick();
         });
     };

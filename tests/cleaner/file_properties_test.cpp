@@ -23,10 +23,12 @@ protected:
             if (!properties().isVisible())
                 return;
             opened = true;
-            shown = {properties().lbl_nazwa->text(), properties().lbl_lokalizacja->text(),
-                     properties().lbl_rozmiar->text(), properties().lbl_dos->text(),
-                     properties().lbl_otwarty->text()};
-            properties().OK->click();
+            shown = {control<QLabel>(&properties(), "lbl_nazwa")->text(),
+                     control<QLineEdit>(&properties(), "lbl_lokalizacja")->text(),
+                     control<QLabel>(&properties(), "lbl_rozmiar")->text(),
+                     control<QLabel>(&properties(), "lbl_dos")->text(),
+                     control<QLabel>(&properties(), "lbl_otwarty")->text()};
+            control<QPushButton>(&properties(), "OK")->click();
         });
         control<QAction>(form, "wlasciwosci")->trigger();
         QApplication::processEvents();

@@ -81,15 +81,15 @@ protected:
 };
 
 TEST_F(DirectoryFilterTest, WalksOnlyThePickedLocations) {
-    ASSERT_EQ(filter().lista1->count(), 6);
-    EXPECT_EQ(filter().lista2->item(3)->text(), "*.tmp");
+    ASSERT_EQ(control<QListWidget>(&filter(), "lista1")->count(), 6);
+    EXPECT_EQ(control<QListWidget>(&filter(), "lista2")->item(3)->text(), "*.tmp");
     new QTreeWidgetItem(failureList(form), QStringList{"C:\\old", "uwaga"});
-    click(filter().lista1, 1);
-    click(filter().lista2, 4); // either list picks the row in both
-    EXPECT_TRUE(filter().lista1->item(4)->isSelected());
-    EXPECT_TRUE(filter().lista2->item(1)->isSelected());
+    click(control<QListWidget>(&filter(), "lista1"), 1);
+    click(control<QListWidget>(&filter(), "lista2"), 4); // either list picks the row in both
+    EXPECT_TRUE(control<QListWidget>(&filter(), "lista1")->item(4)->isSelected());
+    EXPECT_TRUE(control<QListWidget>(&filter(), "lista2")->item(1)->isSelected());
 
-    filter().Zastosuj->click();
+    control<QPushButton>(&filter(), "Zastosuj")->click();
 
     ASSERT_EQ(windows->junk->junkList().size(), 2u);
     EXPECT_EQ(windows->junk->junkList().row(0).name, "loc2.tmp");
@@ -109,7 +109,7 @@ TEST_F(DirectoryFilterTest, WalksOnlyThePickedLocations) {
 
     // The next opening starts with nothing picked.
     filter().show();
-    EXPECT_TRUE(filter().lista1->selectedItems().isEmpty());
+    EXPECT_TRUE(control<QListWidget>(&filter(), "lista1")->selectedItems().isEmpty());
 }
 
 TEST_F(DirectoryFilterTest, NothingPickedIsRefused) {
@@ -121,7 +121,7 @@ TEST_F(DirectoryFilterTest, NothingPickedIsRefused) {
 
 TEST_F(DirectoryFilterTest, AScanThatFindsNothingSaysSo) {
     fs::remove(c / "loc3/loc3.tmp");
-    click(filter().lista1, 2);
+    click(control<QListWidget>(&filter(), "lista1"), 2);
     filter().lista1DblClick();
     EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
               "Skanowanie katalogów zakończone! BRAK ŚMIECI");

@@ -185,10 +185,11 @@ TEST_P(FirstRunFamilies, WritesTheFamilysDefaultsAndTheRegister) {
     EXPECT_EQ(saved.size(), c.count);
     EXPECT_EQ(file("prof.dat"), user + "\r\n");
     EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
-    EXPECT_EQ(konfig->status->text(), "Twój profil użytkownika został zapisany...");
-    EXPECT_TRUE(konfig->tak->isEnabled());
-    EXPECT_TRUE(konfig->zamknij2->isEnabled());
-    EXPECT_FALSE(konfig->question->isHidden());
+    EXPECT_EQ(control<QLabel>(konfig, "status")->text(),
+              "Twój profil użytkownika został zapisany...");
+    EXPECT_TRUE(control<QPushButton>(konfig, "tak")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(konfig, "zamknij2")->isEnabled());
+    EXPECT_FALSE(control<QLabel>(konfig, "question")->isHidden());
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join("|").toStdString();
 }
 
@@ -286,8 +287,9 @@ TEST_F(FirstRunTest, Windows31IsRefusedAndNothingIsWritten) {
     for (const char* list : {"lista.dat", "lista_XP.dat", "lista_NT.dat"})
         EXPECT_FALSE(fs::exists(sandbox.install() / list)) << list;
     // The dialog still offers its buttons.
-    EXPECT_EQ(konfig->status->text(), "Twój profil użytkownika został zapisany...");
-    EXPECT_TRUE(konfig->zamknij2->isEnabled());
+    EXPECT_EQ(control<QLabel>(konfig, "status")->text(),
+              "Twój profil użytkownika został zapisany...");
+    EXPECT_TRUE(control<QPushButton>(konfig, "zamknij2")->isEnabled());
 }
 
 TEST_F(FirstRunTest, Win9xWithoutAUserWarnsAndLeavesTheFilesAlone) {
@@ -312,8 +314,9 @@ TEST_F(FirstRunTest, AListFileThatCannotBeWrittenLeavesTheConfigurationUndone) {
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].contains("lista_XP.dat")) << dialogs.shown[0].toStdString();
     EXPECT_FALSE(fs::exists(sandbox.install() / "prof.dat"));
-    EXPECT_EQ(konfig->status->text(), "Nie udało się zapisać Twojego profilu użytkownika...");
-    EXPECT_TRUE(konfig->zamknij2->isEnabled());
+    EXPECT_EQ(control<QLabel>(konfig, "status")->text(),
+              "Nie udało się zapisać Twojego profilu użytkownika...");
+    EXPECT_TRUE(control<QPushButton>(konfig, "zamknij2")->isEnabled());
 }
 
 TEST_F(FirstRunTest, ThePauseKeepsTheButtonsDisabledUntilItEnds) {
@@ -321,14 +324,15 @@ TEST_F(FirstRunTest, ThePauseKeepsTheButtonsDisabledUntilItEnds) {
     konfig->setPause(std::chrono::milliseconds(200));
     bool disabledDuringPause = false;
     QTimer::singleShot(50, [&] {
-        disabledDuringPause = !konfig->tak->isEnabled() && konfig->question->isHidden() &&
+        disabledDuringPause = !control<QPushButton>(konfig, "tak")->isEnabled() &&
+                              control<QLabel>(konfig, "question")->isHidden() &&
                               fs::exists(sandbox.install() / "prof.dat");
     });
     const auto begin = std::chrono::steady_clock::now();
     konfig->FormActivate();
     EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(200));
     EXPECT_TRUE(disabledDuringPause);
-    EXPECT_TRUE(konfig->tak->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(konfig, "tak")->isEnabled());
 }
 
 // A fresh installation: the activation opens the first-run dialog by itself; "TAK" leads into
@@ -337,17 +341,18 @@ TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
     start(kWinXP);
     TAdmin* admin = windows->Form1->findChild<TAdmin*>(QStringLiteral("Admin"));
     bool modeDialogSeen = false;
-    whenReady([&] { return konfig->isVisible() && konfig->tak->isEnabled(); },
-              [&] {
-                  whenReady([&] { return admin->isVisible(); },
-                            [&] {
-                                modeDialogSeen = true;
-                                admin->Automat->setChecked(true);
-                                admin->szybko_usun->setChecked(true);
-                                admin->Zastosuj->click();
-                            });
-                  konfig->tak->click();
-              });
+    whenReady(
+        [&] { return konfig->isVisible() && control<QPushButton>(konfig, "tak")->isEnabled(); },
+        [&] {
+            whenReady([&] { return admin->isVisible(); },
+                      [&] {
+                          modeDialogSeen = true;
+                          admin->Automat->setChecked(true);
+                          admin->szybko_usun->setChecked(true);
+                          admin->Zastosuj->click();
+                      });
+            control<QPushButton>(konfig, "tak")->click();
+        });
     form->FormActivate();
 
     EXPECT_TRUE(modeDialogSeen);
@@ -379,14 +384,15 @@ TEST_F(FirstRunTest, TheSequenceRunsAgainWhenTheModeDialogCloses) {
                   // Changed behind the dialog's back while the mode dialog is open.
                   Sandbox::writeFile(sandbox.install() / "lista_XP.dat", "C:\\x\\^*.*\r\n");
                   Sandbox::writeFile(sandbox.install() / "prof.dat", "someone\r\n");
-                  konfig->status->setText(QStringLiteral("-"));
+                  control<QLabel>(konfig, "status")->setText(QStringLiteral("-"));
                   admin->close();
               });
     konfig->takClick();
 
     EXPECT_EQ(file("lista_XP.dat"), list);
     EXPECT_EQ(file("prof.dat"), profiles);
-    EXPECT_EQ(konfig->status->text(), "Twój profil użytkownika został zapisany...");
+    EXPECT_EQ(control<QLabel>(konfig, "status")->text(),
+              "Twój profil użytkownika został zapisany...");
     EXPECT_FALSE(konfig->isVisible());
 }
 
@@ -394,11 +400,14 @@ TEST_F(FirstRunTest, AStoppedConfigurationDoesNotReopenWithinTheSameRun) {
     start(kWin31);
     int opened = 0;
     const auto closeWhenOffered = [&] {
-        whenReady([&] { return konfig->isVisible() && konfig->zamknij2->isEnabled(); },
-                  [&] {
-                      ++opened;
-                      konfig->zamknij2->click();
-                  });
+        whenReady(
+            [&] {
+                return konfig->isVisible() && control<QPushButton>(konfig, "zamknij2")->isEnabled();
+            },
+            [&] {
+                ++opened;
+                control<QPushButton>(konfig, "zamknij2")->click();
+            });
     };
     closeWhenOffered();
     form->FormActivate();
@@ -441,11 +450,14 @@ TEST_F(FirstRunTest, EachUserOfASystemWideInstallationGetsTheirOwnFirstRun) {
     konfig = windows->Konfig.get();
     konfig->setPause(std::chrono::milliseconds(0));
     bool firstRunOpened = false;
-    whenReady([&] { return konfig->isVisible() && konfig->zamknij2->isEnabled(); },
-              [&] {
-                  firstRunOpened = true;
-                  konfig->zamknij2->click();
-              });
+    whenReady(
+        [&] {
+            return konfig->isVisible() && control<QPushButton>(konfig, "zamknij2")->isEnabled();
+        },
+        [&] {
+            firstRunOpened = true;
+            control<QPushButton>(konfig, "zamknij2")->click();
+        });
     form->FormShow();
     form->FormActivate();
 

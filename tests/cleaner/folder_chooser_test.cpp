@@ -1,6 +1,7 @@
 #include "cleaner/locations/folder_chooser.h"
 
 #include "cleaner/locations/folder_choice.h"
+#include "support/controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/shell_folder_tree.h"
@@ -59,12 +60,13 @@ protected:
     std::unique_ptr<zelvik::TFormy> chooser(const char* mode) {
         auto window = std::make_unique<zelvik::TFormy>(
             drives, std::vector<platform::NetworkShare>{{"serwer", "dane", share}});
-        window->Edit1->setText(QString::fromLatin1(mode));
+        window->setMode(QString::fromLatin1(mode));
         window->FormActivate();
         return window;
     }
     void click(zelvik::TFormy& window, const QString& path) {
-        ASSERT_TRUE(window.katalogi->selectPath(path)) << path.toStdString();
+        ASSERT_TRUE(control<ui::ShellFolderTree>(&window, "katalogi")->selectPath(path))
+            << path.toStdString();
         window.katalogiClick();
     }
 
@@ -78,9 +80,10 @@ protected:
 TEST_F(FolderChooserTest, LocalModesPickADirectoryOfADrive) {
     for (const char* mode : {"1", "3"}) {
         auto window = chooser(mode);
-        EXPECT_EQ(window->katalogi->root(), ui::ShellFolderTree::Root::MyComputer);
+        EXPECT_EQ(control<ui::ShellFolderTree>(window.get(), "katalogi")->root(),
+                  ui::ShellFolderTree::Root::MyComputer);
         click(*window, "c:\\temp\\sub");
-        EXPECT_EQ(window->wybrany->text(), "C:\\Temp\\Sub");
+        EXPECT_EQ(control<QLineEdit>(window.get(), "wybrany")->text(), "C:\\Temp\\Sub");
         window->OKClick();
         EXPECT_EQ(window->result(), QDialog::Accepted);
         EXPECT_EQ(window->chosenPath(), "C:\\Temp\\Sub");
@@ -101,8 +104,9 @@ TEST_F(FolderChooserTest, RefusalsKeepTheWindowOpen) {
 
 TEST_F(FolderChooserTest, NetworkModeShowsTheSharesAndTakesOnlyUncPaths) {
     auto window = chooser("2");
-    EXPECT_EQ(window->katalogi->root(), ui::ShellFolderTree::Root::Network);
-    EXPECT_FALSE(window->katalogi->selectPath("C:\\Temp"));
+    EXPECT_EQ(control<ui::ShellFolderTree>(window.get(), "katalogi")->root(),
+              ui::ShellFolderTree::Root::Network);
+    EXPECT_FALSE(control<ui::ShellFolderTree>(window.get(), "katalogi")->selectPath("C:\\Temp"));
     window->OKClick();
     click(*window, "\\\\serwer");
     window->OKClick();
@@ -114,8 +118,9 @@ TEST_F(FolderChooserTest, TheKeyboardKeepsTheShownPathInStepWithTheSelection) {
     // OK writes back the path it tested, never another selection made without a click.
     auto window = chooser("1");
     click(*window, "C:\\Temp");
-    window->katalogi->selectPath(ui::ShellFolderTree::myComputerName);
-    EXPECT_EQ(window->wybrany->text(), "Mój komputer");
+    control<ui::ShellFolderTree>(window.get(), "katalogi")
+        ->selectPath(ui::ShellFolderTree::myComputerName);
+    EXPECT_EQ(control<QLineEdit>(window.get(), "wybrany")->text(), "Mój komputer");
     window->OKClick();
     EXPECT_EQ(dialogs.shown, (QStringList{"Mój komputer nie jest katalogiem"}));
 }

@@ -198,13 +198,14 @@ TEST_F(LinuxHostTest, TheNewUserDialogOffersTheHomes) {
     start();
     zelvik::TForm9& dialog = *windows->Form9;
     dialog.FormActivate();
-    EXPECT_EQ(dialog.katalog->directory(), "C:\\home");
+    EXPECT_EQ(control<ui::DirectoryListBox>(&dialog, "katalog")->directory(), "C:\\home");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join("|").toStdString();
 
     const auto pick = [&](const char* name) {
-        const auto found = dialog.katalog->findItems(name, Qt::MatchExactly);
+        const auto found =
+            control<ui::DirectoryListBox>(&dialog, "katalog")->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name;
-        dialog.katalog->setCurrentItem(found.front());
+        control<ui::DirectoryListBox>(&dialog, "katalog")->setCurrentItem(found.front());
         dialog.katalogClick();
     };
     pick("lost+found");

@@ -1,4 +1,5 @@
 #include "cleaner/locations/folder_chooser.h"
+#include "cleaner/locations/location_items.h"
 #include "cleaner/locations/location_model.h"
 #include "cleaner/locations/locations_controller.h"
 #include "cleaner/program.h"
@@ -47,9 +48,10 @@ protected:
         QTimer::singleShot(0, [path] {
             auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
             ASSERT_TRUE(chooser);
-            EXPECT_EQ(chooser->Edit1->text(), "1");
-            EXPECT_EQ(chooser->katalogi->root(), ui::ShellFolderTree::Root::MyComputer);
-            chooser->katalogi->selectPath(path);
+            EXPECT_EQ(control<QLineEdit>(chooser, "Edit1")->text(), "1");
+            EXPECT_EQ(control<ui::ShellFolderTree>(chooser, "katalogi")->root(),
+                      ui::ShellFolderTree::Root::MyComputer);
+            control<ui::ShellFolderTree>(chooser, "katalogi")->selectPath(path);
             chooser->katalogiClick();
             chooser->OKClick();
         });
@@ -157,7 +159,7 @@ TEST_F(LocationEditorTest, CancellingTheChooserLeavesThePickAsItWas) {
     QTimer::singleShot(0, [] {
         auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(chooser);
-        chooser->katalogi->selectPath("C:\\Temp");
+        control<ui::ShellFolderTree>(chooser, "katalogi")->selectPath("C:\\Temp");
         chooser->katalogiClick();
         chooser->AnulujClick();
     });
@@ -219,4 +221,25 @@ TEST_F(LocationEditorTest, RemovingAllForgetsTheProfilesAndEndsTheProgram) {
     windows = std::make_unique<zelvik::Program>(platform::DriveTable::load());
     windows->Form1->FormShow();
     EXPECT_EQ(windows->locations->model().count(), 6);
+}
+
+// Whoever changes the location list (a reload, a profile, the editor), both columns show it row
+// for row, and a location that cannot be searched is marked in both.
+TEST_F(LocationEditorTest, BothColumnsFollowTheOneLocationList) {
+    zelvik::LocationModel& model = editor->model();
+    model.reset({{"C:\\A\\", "*.tmp"}, {"C:\\B\\", "*.log", false}});
+    model.append({{"C:\\C\\", "*.*"}});
+    model.removeAt(0);
+    model.append({{"C:\\D\\", ""}});
+
+    EXPECT_EQ(texts(lista), (QStringList{"C:\\B\\", "C:\\C\\", "C:\\D\\"}));
+    EXPECT_EQ(texts(lista2), (QStringList{"*.log", "*.*", ""}));
+    for (const QListWidget* column : {lista, lista2}) {
+        EXPECT_FALSE(cleaner::isUsableLocationItem(column->item(0)));
+        EXPECT_FALSE(column->item(0)->toolTip().isEmpty());
+        EXPECT_TRUE(cleaner::isUsableLocationItem(column->item(1)));
+    }
+    // What the other features read is the same list.
+    EXPECT_EQ(windows->locations->locations().size(), 3u);
+    EXPECT_FALSE(windows->locations->locations()[0].usable);
 }

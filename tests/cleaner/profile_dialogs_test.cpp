@@ -45,9 +45,10 @@ protected:
     }
     // Clicks the entry of the dialog's directory list named so.
     template <class Dialog> void pick(Dialog& dialog, const QString& name) {
-        const auto found = dialog.katalog->findItems(name, Qt::MatchExactly);
+        const auto found =
+            control<ui::DirectoryListBox>(&dialog, "katalog")->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        dialog.katalog->setCurrentItem(found.front());
+        control<ui::DirectoryListBox>(&dialog, "katalog")->setCurrentItem(found.front());
         dialog.katalogClick();
     }
     std::string file(const char* name) const { return Sandbox::readFile(common::dataFile(name)); }
@@ -70,10 +71,10 @@ TEST_F(ProfileDialogTest, NewUserOfXpIsAppendedRegisteredAndShown) {
     start();
 
     form9->FormActivate();
-    EXPECT_EQ(form9->katalog->directory(), kDocuments);
-    EXPECT_FALSE(form9->Zapisz->isEnabled());
+    EXPECT_EQ(control<ui::DirectoryListBox>(form9, "katalog")->directory(), kDocuments);
+    EXPECT_FALSE(control<QPushButton>(form9, "Zapisz")->isEnabled());
     pick(*form9, "Ala");
-    EXPECT_TRUE(form9->Zapisz->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form9, "Zapisz")->isEnabled());
     form9->ZapiszClick();
 
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -88,7 +89,7 @@ TEST_F(ProfileDialogTest, NewUserOfXpIsAppendedRegisteredAndShown) {
     EXPECT_EQ(locationColumn(form, "lista")->count(), 6);
     EXPECT_EQ(locationColumn(form, "lista2")->count(), 6);
     EXPECT_EQ(locationColumn(form, "lista")->item(5)->text().toStdString(), user + "\\Ulubione\\");
-    EXPECT_EQ(form9->profil->text(), ""); // emptied on closing
+    EXPECT_EQ(control<QLineEdit>(form9, "profil")->text(), ""); // emptied on closing
 }
 
 // Opened again after a save, the dialog has nothing picked: "Zapisz" is off, and pressed
@@ -106,7 +107,7 @@ TEST_F(ProfileDialogTest, NewUserDialogOpenedAgainSavesNothingUntilAProfileIsPic
     ASSERT_EQ(file("prof.dat"), "jan\r\nAla\r\n");
 
     form9->FormActivate();
-    EXPECT_FALSE(form9->Zapisz->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form9, "Zapisz")->isEnabled());
     form9->ZapiszClick();
     EXPECT_EQ(dialogs.shown, QStringList{"Nie wybrano żadnego profilu użytkownika - Zaznacz na "
                                          "liście interesujący cię profil..."});
@@ -151,7 +152,8 @@ TEST_F(ProfileDialogTest, NewUserOfNtLooksOnTheDriveOfTheFirstLocation) {
     ASSERT_EQ(form->family(), cleaner::SystemFamily::WinNT);
 
     form9->FormActivate();
-    EXPECT_EQ(form9->katalog->directory(), "D:\\documents and settings");
+    EXPECT_EQ(control<ui::DirectoryListBox>(form9, "katalog")->directory(),
+              "D:\\documents and settings");
     pick(*form9, "Ola");
     form9->ZapiszClick();
     const auto lines = QString::fromStdString(file("lista_NT.dat")).split("\r\n");
@@ -167,8 +169,8 @@ TEST_F(ProfileDialogTest, NewUserOf9xWithoutProfilesWarnsAndCloses) {
     form9->FormActivate();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("Nie mogę zidentyfikować żadnego profilu"));
-    EXPECT_EQ(form9->katalog->directory(), "C:\\");
-    EXPECT_FALSE(form9->Zapisz->isEnabled());
+    EXPECT_EQ(control<ui::DirectoryListBox>(form9, "katalog")->directory(), "C:\\");
+    EXPECT_FALSE(control<QPushButton>(form9, "Zapisz")->isEnabled());
     EXPECT_EQ(form9->result(), QDialog::Rejected);
 }
 
@@ -178,7 +180,8 @@ TEST_F(ProfileDialogTest, NewUserOf9xWithoutAListFileIsOnlyRegistered) {
     start("win98");
     fs::remove(common::dataFile("lista.dat"));
     form9->FormActivate();
-    EXPECT_EQ(form9->katalog->directory(), "C:\\WINDOWS\\Profiles");
+    EXPECT_EQ(control<ui::DirectoryListBox>(form9, "katalog")->directory(),
+              "C:\\WINDOWS\\Profiles");
     pick(*form9, "ewa");
     form9->ZapiszClick();
     EXPECT_EQ(file("prof.dat"), "jan\r\newa\r\n");
@@ -218,8 +221,8 @@ protected:
         Sandbox::writeFile(common::dataFile("lista_XP.dat"), "C:\\Temp\\^*.*\r\n");
     }
     void choose(int system, char drive) {
-        form13->cmb_so->setCurrentIndex(system);
-        form13->dysk->setDrive(drive);
+        control<QComboBox>(form13, "cmb_so")->setCurrentIndex(system);
+        control<ui::DriveCombo>(form13, "dysk")->setDrive(drive);
         form13->dyskClick();
     }
     bool blue(const QLabel* label) const { return label->styleSheet().contains("blue"); }
@@ -231,18 +234,19 @@ TEST_F(OtherSystemTest, A98OnDriveDIsAppendedToTheRunningSystemsList) {
     fs::create_directories(d / "Windows/Profiles/System");
     start();
     form13->FormActivate();
-    EXPECT_EQ(form13->dysk->drive(), 'c');
-    EXPECT_TRUE(blue(form13->systemStep));
-    EXPECT_FALSE(form13->dysk->isEnabled());
+    EXPECT_EQ(control<ui::DriveCombo>(form13, "dysk")->drive(), 'c');
+    EXPECT_TRUE(blue(control<QLabel>(form13, "systemStep")));
+    EXPECT_FALSE(control<ui::DriveCombo>(form13, "dysk")->isEnabled());
 
-    form13->cmb_so->setCurrentIndex(0); // "Windows 95/98"
-    EXPECT_TRUE(form13->dysk->isEnabled());
-    EXPECT_TRUE(blue(form13->driveStep));
-    EXPECT_FALSE(blue(form13->systemStep));
+    control<QComboBox>(form13, "cmb_so")->setCurrentIndex(0); // "Windows 95/98"
+    EXPECT_TRUE(control<ui::DriveCombo>(form13, "dysk")->isEnabled());
+    EXPECT_TRUE(blue(control<QLabel>(form13, "driveStep")));
+    EXPECT_FALSE(blue(control<QLabel>(form13, "systemStep")));
     choose(0, 'd');
-    EXPECT_TRUE(form13->katalog->isEnabled());
-    EXPECT_FALSE(blue(form13->driveStep));
-    EXPECT_EQ(form13->katalog->directory(), "D:\\Windows\\Profiles");
+    EXPECT_TRUE(control<ui::DirectoryListBox>(form13, "katalog")->isEnabled());
+    EXPECT_FALSE(blue(control<QLabel>(form13, "driveStep")));
+    EXPECT_EQ(control<ui::DirectoryListBox>(form13, "katalog")->directory(),
+              "D:\\Windows\\Profiles");
 
     pick(*form13, "System");
     form13->ZapiszClick();
@@ -269,7 +273,7 @@ TEST_F(OtherSystemTest, NtAndXpWriteTheSameLinesAndTakeAFolderNamedSystem) {
     start();
     form13->FormActivate();
     choose(3, 'd'); // "Windows 2000"
-    ASSERT_TRUE(form13->katalog->isEnabled());
+    ASSERT_TRUE(control<ui::DirectoryListBox>(form13, "katalog")->isEnabled());
     pick(*form13, "System");
     form13->ZapiszClick();
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -294,11 +298,11 @@ TEST_F(OtherSystemTest, AMissingInstallationGoesBackToTheSystemChoice) {
         dialogs.shown.clear();
         choose(c.system, 'd');
         EXPECT_EQ(dialogs.shown, (QStringList{c.message}));
-        EXPECT_EQ(form13->cmb_so->currentIndex(), -1);
-        EXPECT_FALSE(form13->dysk->isEnabled());
-        EXPECT_FALSE(form13->katalog->isEnabled());
-        EXPECT_TRUE(blue(form13->systemStep));
-        EXPECT_FALSE(blue(form13->driveStep));
+        EXPECT_EQ(control<QComboBox>(form13, "cmb_so")->currentIndex(), -1);
+        EXPECT_FALSE(control<ui::DriveCombo>(form13, "dysk")->isEnabled());
+        EXPECT_FALSE(control<ui::DirectoryListBox>(form13, "katalog")->isEnabled());
+        EXPECT_TRUE(blue(control<QLabel>(form13, "systemStep")));
+        EXPECT_FALSE(blue(control<QLabel>(form13, "driveStep")));
     }
     // Drive C holds no Windows 9x either.
     dialogs.shown.clear();
@@ -336,11 +340,11 @@ TEST_F(OtherSystemTest, CancelEmptiesTheDialog) {
     choose(4, 'd');
     pick(*form13, "Piotr");
     form13->AnulujClick();
-    EXPECT_EQ(form13->cmb_so->currentIndex(), -1);
-    EXPECT_EQ(form13->profil->text(), "");
-    EXPECT_EQ(form13->user->count(), 0);
-    EXPECT_FALSE(form13->dysk->isEnabled());
-    EXPECT_FALSE(form13->katalog->isEnabled());
-    EXPECT_FALSE(form13->Zapisz->isEnabled());
+    EXPECT_EQ(control<QComboBox>(form13, "cmb_so")->currentIndex(), -1);
+    EXPECT_EQ(control<QLineEdit>(form13, "profil")->text(), "");
+    EXPECT_EQ(control<QListWidget>(form13, "user")->count(), 0);
+    EXPECT_FALSE(control<ui::DriveCombo>(form13, "dysk")->isEnabled());
+    EXPECT_FALSE(control<ui::DirectoryListBox>(form13, "katalog")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form13, "Zapisz")->isEnabled());
     EXPECT_EQ(file("prof.dat"), "jan\r\n");
 }

@@ -84,7 +84,8 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
     EXPECT_FALSE(control<QAction>(form, "Usun1")->isEnabled());
     EXPECT_TRUE(windows->Raport->isVisible());
     // The search's totals stay for the report.
-    EXPECT_EQ(windows->Raport->lbl_plikow->text(), "W sumie znaleziono śmieci: 3");
+    EXPECT_EQ(control<QLabel>(windows->Raport.get(), "lbl_plikow")->text(),
+              "W sumie znaleziono śmieci: 3");
 }
 
 TEST_F(RemovalWindowTest, ACleanRemovalStaysOnTheStatusPageAndTheAutomaticRunGetsNoReport) {

@@ -20,22 +20,26 @@ TEST_F(ReportWindowTest, ACleanRemovalReportsEverythingDeleted) {
     windows->junk->Usun_smietnik();
 
     ASSERT_TRUE(report().isVisible());
-    EXPECT_EQ(report().lbl_katalogow->text(), "Przeszukano zapisanych źródeł: 1");
-    EXPECT_EQ(report().lbl_rozmiar->text(), "Rozmiar wszystkich śmieci: 2048 KB/2 MB");
-    EXPECT_EQ(report().lbl_plikow->text(), "W sumie znaleziono śmieci: 1");
-    EXPECT_EQ(report().lbl_nie_usunieto->text(), "Nie udało się usunąć: WSZYSTKIE ŚMIECI USUNIĘTO");
-    EXPECT_FALSE(report().skanuj_jeszcze->isEnabled());
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_katalogow")->text(),
+              "Przeszukano zapisanych źródeł: 1");
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_rozmiar")->text(),
+              "Rozmiar wszystkich śmieci: 2048 KB/2 MB");
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_plikow")->text(), "W sumie znaleziono śmieci: 1");
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_nie_usunieto")->text(),
+              "Nie udało się usunąć: WSZYSTKIE ŚMIECI USUNIĘTO");
+    EXPECT_FALSE(control<QPushButton>(&report(), "skanuj_jeszcze")->isEnabled());
 
     // Left open, the report shows the next cleaning's figures, not the old ones.
     Sandbox::writeFile(c / "temp/b.tmp", "x");
     windows->junk->Skaner_smieci();
     fs::permissions(c / "temp/b.tmp", fs::perms::owner_write, fs::perm_options::remove);
     windows->junk->Usun_smietnik();
-    EXPECT_EQ(report().lbl_nie_usunieto->text(), "Nie udało się usunąć: 1 plików śmieci");
-    EXPECT_TRUE(report().skanuj_jeszcze->isEnabled());
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_nie_usunieto")->text(),
+              "Nie udało się usunąć: 1 plików śmieci");
+    EXPECT_TRUE(control<QPushButton>(&report(), "skanuj_jeszcze")->isEnabled());
 
     // "ZAMKNIJ" gives the main window its idle look back.
-    report().OK->click();
+    control<QPushButton>(&report(), "OK")->click();
     EXPECT_FALSE(report().isVisible());
     EXPECT_TRUE(form->stopFlag());
     EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Operacja zatrzymania...");
@@ -52,19 +56,21 @@ TEST_F(ReportWindowTest, FailuresCanBeSearchedAgain) {
     pageControl<QCheckBox>(form, "ustawienia2", "raport2")->setChecked(true);
     windows->junk->Usun_smietnik();
 
-    EXPECT_EQ(report().lbl_nie_usunieto->text(), "Nie udało się usunąć: 2 plików śmieci");
-    EXPECT_TRUE(report().skanuj_jeszcze->isEnabled());
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_nie_usunieto")->text(),
+              "Nie udało się usunąć: 2 plików śmieci");
+    EXPECT_TRUE(control<QPushButton>(&report(), "skanuj_jeszcze")->isEnabled());
 
     // The location list grew meanwhile: the report counts what is there now.
     setLocations({{"C:\\TEMP", "*.tmp"}, {"C:\\other", "*.*"}, {"C:\\third", "*.*"}});
     report().FormActivate();
-    EXPECT_EQ(report().lbl_katalogow->text(), "Przeszukano zapisanych źródeł: 3");
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_katalogow")->text(),
+              "Przeszukano zapisanych źródeł: 3");
 
-    report().skanuj_jeszcze->click();
+    control<QPushButton>(&report(), "skanuj_jeszcze")->click();
     EXPECT_FALSE(report().isVisible());
     EXPECT_EQ(failureList(form)->topLevelItemCount(), 0);
     EXPECT_EQ(windows->junk->junkList().size(), 2u);
-    EXPECT_EQ(report().lbl_plikow->text(), "W sumie znaleziono śmieci: 2");
+    EXPECT_EQ(control<QLabel>(&report(), "lbl_plikow")->text(), "W sumie znaleziono śmieci: 2");
 }
 
 TEST_F(ReportWindowTest, TheReportIsBorderlessOnTheHintColour) {
@@ -72,5 +78,5 @@ TEST_F(ReportWindowTest, TheReportIsBorderlessOnTheHintColour) {
     EXPECT_EQ(report().size(), QSize(423, 163));
     EXPECT_EQ(report().palette().color(QPalette::Window),
               report().palette().color(QPalette::ToolTipBase));
-    EXPECT_EQ(report().Label1->text(), "Raport usuwania śmieci...");
+    EXPECT_EQ(control<QLabel>(&report(), "Label1")->text(), "Raport usuwania śmieci...");
 }

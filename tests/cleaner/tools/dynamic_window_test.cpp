@@ -1,6 +1,7 @@
 #include "cleaner/tools/dynamic_window.h"
 
 #include "cleaner/locations/folder_chooser.h"
+#include "support/controls.h"
 #include "support/held_open.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
@@ -292,8 +293,8 @@ TEST_F(DynamikTest, TheFolderButtonOpensTheChooserInModeThree) {
     QString mode;
     QTimer::singleShot(0, [&] {
         if (auto* chooser = qobject_cast<zelvik::TFormy*>(QApplication::activeModalWidget())) {
-            mode = chooser->Edit1->text();
-            chooser->wybrany->setText(QString::fromStdString(shown));
+            mode = control<QLineEdit>(chooser, "Edit1")->text();
+            control<QLineEdit>(chooser, "wybrany")->setText(QString::fromStdString(shown));
             chooser->OKClick();
         }
     });
