@@ -103,32 +103,41 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
               "status after the search: " + form.statusPanel(1).toStdString());
     };
 
+    auto bareWalk = [&] {
+        cleaner::JunkSearch walk(drives);
+        CountingSink sink;
+        const auto start = Clock::now();
+        walk.reset();
+        walk.fileSearch("C:\\tree", "*.tmp", true, sink);
+        const double seconds = secondsSince(start);
+        check(sink.rows == junk, "the bare walk listed another number of files");
+        return seconds;
+    };
+
+    // The first search of the window measures the memory of its list (nothing is allocated
+    // beforehand) and, untimed, warms it up (fonts, first layout of the list) as the other two
+    // sides are warmed up by one untimed run each.
+    const std::size_t heapBefore = heapInUse();
+    search();
+    const std::size_t heapAfter = heapInUse();
+    const std::size_t heapGrowth = heapAfter - std::min(heapAfter, heapBefore);
+    runCountingLines(findList(tree));
+    bareWalk();
+
     // Searches, find and the bare walk take turns, so a change of load hits all three.
     Samples searchTimes, findTimes, walkTimes;
-    std::size_t heapGrowth = 0;
     for (int run = 0; run < runs; ++run) {
         windows.junk->junkList().clear();
-        const std::size_t heapBefore = heapInUse();
         auto start = Clock::now();
         search();
         searchTimes.values.push_back(secondsSince(start));
-        if (run == 0) {
-            const std::size_t heapAfter = heapInUse();
-            heapGrowth = heapAfter - std::min(heapAfter, heapBefore);
-        }
 
         start = Clock::now();
         const std::size_t listed = runCountingLines(findList(tree));
         findTimes.values.push_back(secondsSince(start));
         check(listed == junk, "find listed another number of files");
 
-        cleaner::JunkSearch walk(drives);
-        CountingSink sink;
-        start = Clock::now();
-        walk.reset();
-        walk.fileSearch("C:\\tree", "*.tmp", true, sink);
-        walkTimes.values.push_back(secondsSince(start));
-        check(sink.rows == junk, "the bare walk listed another number of files");
+        walkTimes.values.push_back(bareWalk());
     }
     table.addRatio("junk search (window) vs find -printf", size, findTimes, searchTimes, 1.0,
                    "find");
