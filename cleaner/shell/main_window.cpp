@@ -118,8 +118,8 @@ void TForm1::buildPages() {
         page->setObjectName(QString::fromLatin1(names[i]));
         pages->addTab(page, QString::fromUtf8(captions[i]));
     }
-    buildStatusPage(pages->widget(czysc));
-    buildSettingsPage(pages->widget(ustawienia2));
+    buildStatusPage(pages->widget(int(Page::czysc)));
+    buildSettingsPage(pages->widget(int(Page::ustawienia2)));
 
     const int widths[] = {140, 200, 50};
     const char* texts[] = {"[Zelvik] Brudex v2.6", "Oczekiwanie...", "Rozmiar: Brak danych"};

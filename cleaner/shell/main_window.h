@@ -42,9 +42,6 @@ public:
     explicit TForm1(platform::DriveTable drives, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Page indices of `pages`.
-    enum Page { czysc = 0, podglad2, ustawienia2, bledy, o_programie, Opis };
-
     // Start-up and settings.
     void FormCreate();
     void FormShow();

@@ -57,7 +57,7 @@ void TForm1::bindCommands() {
         commands_->bind(QString::fromLatin1(name), std::move(run));
     };
     bind("SpeedButton1", [this] { SpeedButton1Click(); });
-    bind("Ustawienia", [this] { pages->setCurrentIndex(ustawienia2); });
+    bind("Ustawienia", [this] { showPage(Page::ustawienia2); });
     bind("Zamknij1", [this] { Zamknij1Click(); });
     bind("Pracujwtle1", [this] { workInBackground(); });
     bind("tray", [this] { trayClick(); });

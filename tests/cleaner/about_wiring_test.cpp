@@ -52,9 +52,9 @@ TEST_F(AboutWiringTest, HelpAndToolEntriesWorkAndSayWhatIsMissing) {
 
 TEST_F(AboutWiringTest, PagesAreShownFromTheHelpMenu) {
     menuEntry("Pomoc", "Opis typów plików")->trigger();
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::Opis);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::Opis));
     menuEntry("Pomoc", "O programie")->trigger();
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::o_programie);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::o_programie));
 }
 
 TEST_F(AboutWiringTest, TrayMenuOffersHelpVirusScannerAndUpdate) {

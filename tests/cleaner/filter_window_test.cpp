@@ -98,7 +98,7 @@ TEST_F(DirectoryFilterTest, WalksOnlyThePickedLocations) {
     EXPECT_FALSE(filter().isVisible());
     EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Label1")->text(),
               "Skanowanie katalogów zakończone!");
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::podglad2);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::podglad2));
     EXPECT_EQ(form->statusPanel(1), "Znaleziono śmieci: 2");
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 0 KB/0 MB");
     EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Skanowanie zakończone");

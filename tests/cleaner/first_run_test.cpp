@@ -166,7 +166,7 @@ TEST_P(FirstRunFamilies, WritesTheFamilysDefaultsAndTheRegister) {
     const FamilyCase& c = GetParam();
     start(*c.family);
     const std::string user = pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString();
-    control<QTabWidget>(form, "pages")->setCurrentIndex(zelvik::TForm1::ustawienia2);
+    control<QTabWidget>(form, "pages")->setCurrentIndex(int(zelvik::Page::ustawienia2));
 
     konfig->FormActivate();
 
@@ -184,7 +184,7 @@ TEST_P(FirstRunFamilies, WritesTheFamilysDefaultsAndTheRegister) {
     const auto saved = cleaner::readLocationFile(sandbox.install() / c.listFile);
     EXPECT_EQ(saved.size(), c.count);
     EXPECT_EQ(file("prof.dat"), user + "\r\n");
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::czysc));
     EXPECT_EQ(control<QLabel>(konfig, "status")->text(),
               "Twój profil użytkownika został zapisany...");
     EXPECT_TRUE(control<QPushButton>(konfig, "tak")->isEnabled());

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, SearchFillsTheJunkListWithItsTexts) {
     EXPECT_EQ(form->statusPanel(2), "Rozmiar: 1536 KB/1 MB");
     EXPECT_EQ(pageControl<QLabel>(form, "czysc", "Panel3")->text(), "Skanowanie zakończone");
     EXPECT_EQ(windows->junk->reportFilesText(), "W sumie znaleziono śmieci: 2");
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::podglad2);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::podglad2));
     EXPECT_EQ(control<QSystemTrayIcon>(form, "Ikona1")->toolTip(),
               "[Zelvik] BRUDEX [Znaleziono: 2 śmieci]");
     EXPECT_EQ(form->windowTitle(), "[Zelvik] BRUDEX 2.6");

@@ -24,7 +24,7 @@ protected:
         form = windows->Form1.get();
         form->FormShow();
         ASSERT_EQ(form->family(), family.family);
-        control<QTabWidget>(form, "pages")->setCurrentIndex(zelvik::TForm1::ustawienia2);
+        control<QTabWidget>(form, "pages")->setCurrentIndex(int(zelvik::Page::ustawienia2));
     }
     std::vector<std::string> directories() const {
         std::vector<std::string> items;
@@ -48,7 +48,7 @@ TEST_F(ProfileButtonTest, AnExistingRegisterOnlyGetsItsMessage) {
     EXPECT_EQ(dialogs.shown, QStringList{"Twój profil zalogowanego użytkownika jest już zapisany"});
     EXPECT_EQ(locationColumn(form, "lista")->count(), before);
     EXPECT_EQ(cleaner::readProfileRegister(), (std::vector<std::string>{"jan", "basia"}));
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::ustawienia2);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::ustawienia2));
 }
 
 struct ButtonCase {
@@ -83,7 +83,7 @@ TEST_P(ProfileButtonFamilies, WritesTheDefaultsOnDriveCAndTellsTheOutcome) {
     EXPECT_EQ(cleaner::readProfileRegister(),
               std::vector<std::string>{
                   pageControl<QLineEdit>(form, "czysc", "usr")->text().toStdString()});
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::czysc));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -73,7 +73,7 @@ TEST_F(RemovalWindowTest, CleaningDeletesWhatWasListedListsWhatStayedAndRecordsT
     EXPECT_EQ(failureList(form)->topLevelItem(0)->text(0), "C:\\TEMP\\locked.tmp");
     EXPECT_EQ(failureList(form)->topLevelItem(0)->text(1), kRemovalRemark);
     EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 1");
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::bledy);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::bledy));
     EXPECT_EQ(Sandbox::readFile(common::dataFile("data.dat")), "2024-05-01   Godz: 10:30\r\n");
     EXPECT_EQ(windows->junk->junkList().size(), 0u);
     EXPECT_EQ(windows->junk->search().paths().totalSize(), 0u);
@@ -98,7 +98,7 @@ TEST_F(RemovalWindowTest, ACleanRemovalStaysOnTheStatusPageAndTheAutomaticRunGet
     windows->junk->Usun_smietnik();
 
     EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Nie udało się usunąć plików: 0");
-    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), zelvik::TForm1::czysc);
+    EXPECT_EQ(control<QTabWidget>(form, "pages")->currentIndex(), int(zelvik::Page::czysc));
     EXPECT_FALSE(windows->Raport->isVisible());
 }
 
