@@ -97,26 +97,4 @@ void JunkSearch::fileSearch(const std::string& directory, const std::string& mas
         sink.pump();
 }
 
-std::string Czy_jeden_znak(const std::string& text) {
-    return common::characterCount(text) == 1 ? "0" + text : text;
-}
-
-void SearchClock::tick() {
-    if (seconds == 59) {
-        seconds = 0;
-        ++minutes;
-        if (minutes == 60) {
-            minutes = 0;
-            ++hours;
-        }
-    } else {
-        ++seconds;
-    }
-}
-
-std::string SearchClock::text() const {
-    return Czy_jeden_znak(std::to_string(hours)) + ":" + Czy_jeden_znak(std::to_string(minutes)) +
-           ":" + Czy_jeden_znak(std::to_string(seconds));
-}
-
 } // namespace cleaner

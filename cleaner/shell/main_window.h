@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cleaner/junk/junk_search.h"
 #include "cleaner/locations/location_list.h"
 #include "cleaner/shell/command_table.h"
+#include "cleaner/shell/search_clock.h"
 #include "cleaner/shell/shell_host.h"
 #include "platform/drive_table.h"
 #include "ui/command_guard.h"
