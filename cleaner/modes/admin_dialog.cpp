@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace zelvik {
 
 namespace {
@@ -132,6 +134,30 @@ TAdmin::TAdmin(QWidget* parent) : QDialog(parent) {
     connect(Anuluj, &QPushButton::clicked, this, &TAdmin::AnulujClick);
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    nameControls();
+}
+
+void TAdmin::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {komunikat, "komunikat"},
+        {reczna, "reczna"},
+        {Automat, "Automat"},
+        {auto_run, "auto_run"},
+        {ile_dni, "ile_dni"},
+        {miesiac, "miesiac"},
+        {cmb_ile, "cmb_ile"},
+        {szybko_usun, "szybko_usun"},
+        {szybkie_smietnik, "szybkie_smietnik"},
+        {szybkie_historia2, "szybkie_historia2"},
+        {szybkie_programy, "szybkie_programy"},
+        {szybkie_zamknij, "szybkie_zamknij"},
+        {Label1, "Label1"},
+        {edit_licznik, "edit_licznik"},
+        {Zastosuj, "Zastosuj"},
+        {Anuluj, "Anuluj"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TAdmin::showEvent(QShowEvent* event) {

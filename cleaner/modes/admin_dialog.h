@@ -36,6 +36,13 @@ public:
     void zapisz_miesiace();
     void Szybkie_usuwanie();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Each control carries its member's name as its object name.
+    void nameControls();
+
     QLabel* komunikat = nullptr;
     QRadioButton* reczna = nullptr;
     QRadioButton* Automat = nullptr;
@@ -52,9 +59,6 @@ public:
     QSpinBox* edit_licznik = nullptr;
     QPushButton* Zastosuj = nullptr;
     QPushButton* Anuluj = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace zelvik

@@ -347,9 +347,9 @@ TEST_F(FirstRunTest, FreshInstallationRunsTheFirstRunAndTheModeDialog) {
             whenReady([&] { return admin->isVisible(); },
                       [&] {
                           modeDialogSeen = true;
-                          admin->Automat->setChecked(true);
-                          admin->szybko_usun->setChecked(true);
-                          admin->Zastosuj->click();
+                          control<QRadioButton>(admin, "Automat")->setChecked(true);
+                          control<QCheckBox>(admin, "szybko_usun")->setChecked(true);
+                          control<QPushButton>(admin, "Zastosuj")->click();
                       });
             control<QPushButton>(konfig, "tak")->click();
         });

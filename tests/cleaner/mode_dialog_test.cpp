@@ -68,53 +68,56 @@ protected:
 
 TEST_F(ModeDialogTest, StartsInManualModeWithTheModuleOff) {
     EXPECT_EQ(admin.windowTitle(), "Tryby pracy aplikacji...");
-    EXPECT_TRUE(admin.reczna->isChecked());
-    EXPECT_FALSE(admin.auto_run->isEnabled());
-    EXPECT_FALSE(admin.ile_dni->isEnabled());
-    EXPECT_FALSE(admin.miesiac->isEnabled());
-    EXPECT_FALSE(admin.cmb_ile->isEnabled());
-    EXPECT_EQ(admin.cmb_ile->currentIndex(), -1);
-    EXPECT_EQ(admin.cmb_ile->count(), 12);
-    EXPECT_EQ(admin.cmb_ile->itemText(9), "PAŹDZIERNIK");
-    EXPECT_FALSE(admin.szybko_usun->isChecked());
-    EXPECT_TRUE(admin.szybkie_smietnik->isChecked());
-    EXPECT_FALSE(admin.szybkie_smietnik->isEnabled());
-    EXPECT_EQ(admin.edit_licznik->value(), 2);
-    EXPECT_EQ(admin.edit_licznik->minimum(), 1);
-    EXPECT_EQ(admin.edit_licznik->maximum(), 10);
+    EXPECT_TRUE(control<QRadioButton>(&admin, "reczna")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "auto_run")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "ile_dni")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "miesiac")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(&admin, "cmb_ile")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(&admin, "cmb_ile")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(&admin, "cmb_ile")->count(), 12);
+    EXPECT_EQ(control<QComboBox>(&admin, "cmb_ile")->itemText(9), "PAŹDZIERNIK");
+    EXPECT_FALSE(control<QCheckBox>(&admin, "szybko_usun")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(&admin, "szybkie_smietnik")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(&admin, "szybkie_smietnik")->isEnabled());
+    EXPECT_EQ(control<QSpinBox>(&admin, "edit_licznik")->value(), 2);
+    EXPECT_EQ(control<QSpinBox>(&admin, "edit_licznik")->minimum(), 1);
+    EXPECT_EQ(control<QSpinBox>(&admin, "edit_licznik")->maximum(), 10);
     EXPECT_FALSE(admin.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(ModeDialogTest, TheRadioButtonsFormOneGroupAndEnableTheirFollowers) {
-    admin.Automat->setChecked(true);
-    EXPECT_TRUE(admin.auto_run->isChecked());
-    EXPECT_FALSE(admin.Automat->isChecked());
-    EXPECT_FALSE(admin.reczna->isChecked());
-    EXPECT_TRUE(admin.ile_dni->isEnabled());
-    EXPECT_TRUE(admin.miesiac->isEnabled());
+    control<QRadioButton>(&admin, "Automat")->setChecked(true);
+    EXPECT_TRUE(control<QRadioButton>(&admin, "auto_run")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "Automat")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "reczna")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(&admin, "ile_dni")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(&admin, "miesiac")->isEnabled());
 
-    admin.miesiac->setChecked(true);
-    EXPECT_FALSE(admin.auto_run->isChecked());
-    EXPECT_TRUE(admin.cmb_ile->isEnabled());
-    EXPECT_EQ(admin.cmb_ile->currentText(), "STYCZEŃ");
+    control<QRadioButton>(&admin, "miesiac")->setChecked(true);
+    EXPECT_FALSE(control<QRadioButton>(&admin, "auto_run")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(&admin, "cmb_ile")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(&admin, "cmb_ile")->currentText(), "STYCZEŃ");
 
-    admin.ile_dni->setChecked(true);
-    EXPECT_FALSE(admin.cmb_ile->isEnabled());
-    EXPECT_EQ(admin.cmb_ile->currentIndex(), -1);
+    control<QRadioButton>(&admin, "ile_dni")->setChecked(true);
+    EXPECT_FALSE(control<QComboBox>(&admin, "cmb_ile")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(&admin, "cmb_ile")->currentIndex(), -1);
 
-    admin.reczna->setChecked(true);
-    EXPECT_FALSE(admin.auto_run->isEnabled());
-    EXPECT_FALSE(admin.auto_run->isChecked());
-    EXPECT_FALSE(admin.ile_dni->isEnabled());
-    EXPECT_FALSE(admin.miesiac->isEnabled());
+    control<QRadioButton>(&admin, "reczna")->setChecked(true);
+    EXPECT_FALSE(control<QRadioButton>(&admin, "auto_run")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "auto_run")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "ile_dni")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(&admin, "miesiac")->isEnabled());
 
-    admin.szybko_usun->setChecked(true);
-    for (QWidget* option : std::initializer_list<QWidget*>{
-             admin.szybkie_smietnik, admin.szybkie_historia2, admin.szybkie_programy,
-             admin.szybkie_zamknij, admin.edit_licznik})
+    control<QCheckBox>(&admin, "szybko_usun")->setChecked(true);
+    for (QWidget* option :
+         std::initializer_list<QWidget*>{control<QCheckBox>(&admin, "szybkie_smietnik"),
+                                         control<QCheckBox>(&admin, "szybkie_historia2"),
+                                         control<QCheckBox>(&admin, "szybkie_programy"),
+                                         control<QCheckBox>(&admin, "szybkie_zamknij"),
+                                         control<QSpinBox>(&admin, "edit_licznik")})
         EXPECT_TRUE(option->isEnabled());
-    admin.szybko_usun->setChecked(false);
-    EXPECT_FALSE(admin.edit_licznik->isEnabled());
+    control<QCheckBox>(&admin, "szybko_usun")->setChecked(false);
+    EXPECT_FALSE(control<QSpinBox>(&admin, "edit_licznik")->isEnabled());
 }
 
 struct ApplyCase {
@@ -155,40 +158,42 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, ModeDialogApply,
     testing::Values(ApplyCase{"Untouched", [](zelvik::TAdmin&) {}, 5, false, nullptr, Mode::Reczny},
                     ApplyCase{"StartWithSystem",
-                              [](zelvik::TAdmin& a) { a.Automat->setChecked(true); }, 5, true,
-                              nullptr, Mode::Przy_starcie},
+                              [](zelvik::TAdmin& a) {
+                                  control<QRadioButton>(&a, "Automat")->setChecked(true);
+                              },
+                              5, true, nullptr, Mode::Przy_starcie},
                     ApplyCase{"MonthlyFromNextMonth",
                               [](zelvik::TAdmin& a) {
-                                  a.Automat->setChecked(true);
-                                  a.ile_dni->setChecked(true);
+                                  control<QRadioButton>(&a, "Automat")->setChecked(true);
+                                  control<QRadioButton>(&a, "ile_dni")->setChecked(true);
                               },
                               5, true, "06\r\n", Mode::Miesieczny},
                     ApplyCase{"MonthlyInDecember",
                               [](zelvik::TAdmin& a) {
-                                  a.Automat->setChecked(true);
-                                  a.ile_dni->setChecked(true);
+                                  control<QRadioButton>(&a, "Automat")->setChecked(true);
+                                  control<QRadioButton>(&a, "ile_dni")->setChecked(true);
                               },
                               12, true, "01\r\n", Mode::Miesieczny},
                     ApplyCase{"MonthlyFromAChosenMonth",
                               [](zelvik::TAdmin& a) {
-                                  a.Automat->setChecked(true);
-                                  a.miesiac->setChecked(true);
-                                  a.cmb_ile->setCurrentIndex(4);
+                                  control<QRadioButton>(&a, "Automat")->setChecked(true);
+                                  control<QRadioButton>(&a, "miesiac")->setChecked(true);
+                                  control<QComboBox>(&a, "cmb_ile")->setCurrentIndex(4);
                               },
                               5, true, "05\r\n", Mode::Miesieczny},
                     ApplyCase{"BackToManual",
                               [](zelvik::TAdmin& a) {
-                                  a.Automat->setChecked(true);
-                                  a.reczna->setChecked(true);
+                                  control<QRadioButton>(&a, "Automat")->setChecked(true);
+                                  control<QRadioButton>(&a, "reczna")->setChecked(true);
                               },
                               5, false, nullptr, Mode::Reczny}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModeDialogTest, TheModuleLandsInFastDatEvenInManualMode) {
-    admin.szybko_usun->setChecked(true);
-    admin.szybkie_historia2->setChecked(false);
-    admin.szybkie_zamknij->setChecked(false);
-    admin.edit_licznik->setValue(10);
+    control<QCheckBox>(&admin, "szybko_usun")->setChecked(true);
+    control<QCheckBox>(&admin, "szybkie_historia2")->setChecked(false);
+    control<QCheckBox>(&admin, "szybkie_zamknij")->setChecked(false);
+    control<QSpinBox>(&admin, "edit_licznik")->setValue(10);
     admin.ZastosujClick();
     EXPECT_EQ(file("fast.dat"), "1\r\n0\r\n1\r\n0\r\n10\r\n");
     EXPECT_FALSE(entryExists());
@@ -196,24 +201,25 @@ TEST_F(ModeDialogTest, TheModuleLandsInFastDatEvenInManualMode) {
 
 TEST_F(ModeDialogTest, TheStatusLineShowsTheStoredMode) {
     admin.FormActivate();
-    EXPECT_EQ(admin.komunikat->text(), "Wartość ustawiona: PRACA RĘCZNA");
+    EXPECT_EQ(control<QLabel>(&admin, "komunikat")->text(), "Wartość ustawiona: PRACA RĘCZNA");
     common::writeReminderMonth(3); // without the entry: ignored
     admin.FormActivate();
-    EXPECT_EQ(admin.komunikat->text(), "Wartość ustawiona: PRACA RĘCZNA");
+    EXPECT_EQ(control<QLabel>(&admin, "komunikat")->text(), "Wartość ustawiona: PRACA RĘCZNA");
     common::writeRunEntryIfAbsent();
     admin.FormActivate();
-    EXPECT_EQ(admin.komunikat->text(),
+    EXPECT_EQ(control<QLabel>(&admin, "komunikat")->text(),
               "Wartość ustawiona: PRACA AUTOMATYCZNA USTAWIONA NA CZAS MIESIĘCZNY");
     common::deleteReminderMonth();
     admin.FormActivate();
-    EXPECT_EQ(admin.komunikat->text(), "Wartość ustawiona: URUCHAMIAJ PRZY STARCIE SYSTEMU");
+    EXPECT_EQ(control<QLabel>(&admin, "komunikat")->text(),
+              "Wartość ustawiona: URUCHAMIAJ PRZY STARCIE SYSTEMU");
 }
 
 TEST_F(ModeDialogTest, AFailedWriteSkipsTheRestAndKeepsTheDialogOpen) {
     Sandbox::writeFile(sandbox.install() / "fast.dat", "1\r\n1\r\n1\r\n1\r\n3\r\n");
     fs::create_directories(sandbox.install() / "mies.dat"); // cannot be written
-    admin.Automat->setChecked(true);
-    admin.miesiac->setChecked(true);
+    control<QRadioButton>(&admin, "Automat")->setChecked(true);
+    control<QRadioButton>(&admin, "miesiac")->setChecked(true);
     bool closed = false;
     QObject::connect(&admin, &QDialog::finished, [&] { closed = true; });
 
@@ -225,8 +231,8 @@ TEST_F(ModeDialogTest, AFailedWriteSkipsTheRestAndKeepsTheDialogOpen) {
 }
 
 TEST_F(ModeDialogTest, CancelWritesNothing) {
-    admin.Automat->setChecked(true);
-    admin.szybko_usun->setChecked(true);
+    control<QRadioButton>(&admin, "Automat")->setChecked(true);
+    control<QCheckBox>(&admin, "szybko_usun")->setChecked(true);
     admin.AnulujClick();
     EXPECT_FALSE(entryExists());
     EXPECT_FALSE(exists("fast.dat"));
@@ -268,9 +274,9 @@ TEST_F(MainWindowModes, TheMenuCommandOpensTheModeDialog) {
     QString status;
     whenReady([&] { return admin->isVisible(); },
               [&] {
-                  status = admin->komunikat->text();
-                  admin->Automat->setChecked(true);
-                  admin->Zastosuj->click();
+                  status = control<QLabel>(admin, "komunikat")->text();
+                  control<QRadioButton>(admin, "Automat")->setChecked(true);
+                  control<QPushButton>(admin, "Zastosuj")->click();
               });
     entry->trigger();
     EXPECT_EQ(status, "Wartość ustawiona: PRACA RĘCZNA");
