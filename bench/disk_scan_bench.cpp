@@ -91,10 +91,13 @@ void diskScanBenchmarks(std::size_t size, int runs, Table& table) {
     window.show();
     QApplication::processEvents();
     std::vector<std::string> masks;
-    for (int i = 0; i < window.lista_maska->count(); ++i)
-        masks.push_back(window.lista_maska->item(i)->text().toStdString());
+    for (int i = 0; i < window.findChild<QListWidget*>(QStringLiteral("lista_maska"))->count(); ++i)
+        masks.push_back(window.findChild<QListWidget*>(QStringLiteral("lista_maska"))
+                            ->item(i)
+                            ->text()
+                            .toStdString());
     check(masks.size() == 47, "the full mask set has " + std::to_string(masks.size()) + " masks");
-    window.dysk->setDrive('d');
+    window.findChild<ui::DriveCombo*>(QStringLiteral("dysk"))->setDrive('d');
     const auto find = findMatches(tree, regexFor(masks));
     check(runCountingLines(find) == junk, "find lists another number of files");
 
@@ -122,7 +125,8 @@ void diskScanBenchmarks(std::size_t size, int runs, Table& table) {
     table.addRatio("disk scan (47 masks) vs find -regex", size, findTimes, scanTimes, 1.5, "find");
 
     const StopResult stop = stopMidWalk(
-        scanTimes.median() / 3, [&] { window.skanujClick(); }, [&] { window.Zatrzymaj->click(); });
+        scanTimes.median() / 3, [&] { window.skanujClick(); },
+        [&] { window.findChild<QPushButton*>(QStringLiteral("Zatrzymaj"))->click(); });
     addStopRows(table, "disk scan", size, stop);
 
     Samples deleteAllTimes, deleteTimes;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace zelvik {
 
 TForm14::TForm14(TForm7& scanner, QWidget* parent) : QDialog(parent), scanner_(scanner) {
@@ -58,6 +60,16 @@ TForm14::TForm14(TForm7& scanner, QWidget* parent) : QDialog(parent), scanner_(s
     connect(Dodaj, &QPushButton::clicked, this, &TForm14::DodajClick);
     connect(Usun, &QPushButton::clicked, this, &TForm14::UsunClick);
     connect(Zamknij, &QPushButton::clicked, this, &TForm14::ZamknijClick);
+    nameControls();
+}
+
+void TForm14::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {ListBox1, "ListBox1"}, {Dodaj, "Dodaj"},           {Usun, "Usun"},
+        {Zamknij, "Zamknij"},   {StatusBar1, "StatusBar1"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm14::showEvent(QShowEvent* event) {

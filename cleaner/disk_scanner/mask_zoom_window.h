@@ -26,17 +26,19 @@ public:
 
     QString statusPanel() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Each control carries its member's name as its object name.
+    void nameControls();
+    void showCount();
+
     QListWidget* ListBox1 = nullptr;
     QPushButton* Dodaj = nullptr;
     QPushButton* Usun = nullptr;
     QPushButton* Zamknij = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void showCount();
 
     TForm7& scanner_;
     QLabel* statusPanel_ = nullptr;

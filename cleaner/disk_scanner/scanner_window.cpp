@@ -28,6 +28,7 @@
 #include <QTableView>
 
 #include <optional>
+#include <utility>
 
 namespace zelvik {
 
@@ -104,6 +105,45 @@ TForm7::TForm7(const platform::DriveTable& drives, QWidget* parent)
     }
 
     Odczyt_maski();
+    nameControls();
+}
+
+void TForm7::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {lista_maska, "lista_maska"},
+        {bezpieczny, "bezpieczny"},
+        {szukaj_wszystkie, "szukaj_wszystkie"},
+        {rejestr_nowe, "rejestr_nowe"},
+        {Button1, "Button1"},
+        {menu_maska, "menu_maska"},
+        {rejestr_nowe2, "rejestr_nowe2"},
+        {usun_maske, "usun_maske"},
+        {Powiekszenie, "Powiekszenie"},
+        {dysk_lokal, "dysk_lokal"},
+        {dysk_siec, "dysk_siec"},
+        {dysk, "dysk"},
+        {siec, "siec"},
+        {podkatalogi, "podkatalogi"},
+        {skan_wszystkie, "skan_wszystkie"},
+        {skanuj, "skanuj"},
+        {skanuj2, "skanuj2"},
+        {Zatrzymaj, "Zatrzymaj"},
+        {Zamknij, "Zamknij"},
+        {edytor, "edytor"},
+        {Label1, "Label1"},
+        {komunikat, "komunikat"},
+        {pasek, "pasek"},
+        {StatusBar1, "StatusBar1"},
+        {ListView1, "ListView1"},
+        {usun, "usun"},
+        {filtruj, "filtruj"},
+        {edit_filtr, "edit_filtr"},
+        {menu_smiec, "menu_smiec"},
+        {usun_smiec, "usun_smiec"},
+        {nie_usun, "nie_usun"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 TForm7::~TForm7() = default;

@@ -95,6 +95,22 @@ public:
     const platform::DriveTable& drives() const { return drives_; }
 
     // Controls named as on the form.
+    // Window state.
+    cleaner::SearchSet maska_tmp;
+    std::uint8_t tryb_okrojony = 0;
+    bool zatrzymano = false;
+    std::int32_t znaleziono = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // The enlarged mask list edits this window's list in place.
+    friend class TForm14;
+    // Each control carries its member's name as its object name.
+    void nameControls();
+
     QListWidget* lista_maska = nullptr;
     QCheckBox* bezpieczny = nullptr;
     QCheckBox* szukaj_wszystkie = nullptr;
@@ -129,17 +145,6 @@ public:
     QAction* usun_smiec = nullptr;
     QAction* nie_usun = nullptr;
 
-    // Window state.
-    cleaner::SearchSet maska_tmp;
-    std::uint8_t tryb_okrojony = 0;
-    bool zatrzymano = false;
-    std::int32_t znaleziono = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
     // Loading shows the built-in masks when the file is missing (then saves) or unreadable
     // (the error is shown, nothing saved); saving shows its error. Neither ever throws.
     void loadMaskSet(cleaner::MaskSet set);

@@ -94,7 +94,9 @@ TEST_P(BrokenDataFile, TheCleanerStartsShowsTheErrorAndNeverSavesOverIt) {
               "Ostatnio czyszczono komputer: JESZCZE NIE CZYSZCZONO");
     EXPECT_FALSE(form.isMaximized());
     EXPECT_EQ(
-        windows->Form1->findChild<zelvik::TForm7*>(QStringLiteral("Form7"))->lista_maska->count(),
+        control<QListWidget>(windows->Form1->findChild<zelvik::TForm7*>(QStringLiteral("Form7")),
+                             "lista_maska")
+            ->count(),
         static_cast<int>(cleaner::shownDefaultMasks(cleaner::MaskSet::Full).size()));
 
     // Every save of the program that writes this file leaves it alone. A handler's exception is

@@ -59,11 +59,11 @@ protected:
         return form->resultModel().index(row, column).data().toString();
     }
     void selectRow(int row) {
-        form->ListView1->setCurrentIndex(form->resultModel().index(row, 0));
+        control<QTableView>(form, "ListView1")->setCurrentIndex(form->resultModel().index(row, 0));
         form->ListView1Click();
     }
     void scanDrive(char letter) {
-        form->dysk->setDrive(letter);
+        control<ui::DriveCombo>(form, "dysk")->setDrive(letter);
         form->skanujClick();
     }
     std::vector<std::string> maskFile(const char* name) const {
@@ -79,23 +79,23 @@ protected:
 
 TEST_F(DiskScannerWindowTest, StartsWithTheShownDefaultsAndSavesTheLongerList) {
     EXPECT_EQ(form->windowTitle(), "Skaner dysków...");
-    EXPECT_EQ(form->lista_maska->count(), 43);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 43);
     EXPECT_EQ(maskFile("maski.dat").size(), 47u);
-    EXPECT_EQ(form->komunikat->text(), "Oczekiwanie:");
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Oczekiwanie:");
     EXPECT_EQ(form->statusPanel(), "Oczekiwanie...");
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: Oczekiwanie...");
-    EXPECT_TRUE(form->edytor->text().isEmpty());
-    EXPECT_FALSE(form->siec->isEnabled());
-    EXPECT_FALSE(form->Zatrzymaj->isEnabled());
-    EXPECT_FALSE(form->usun->isEnabled());
-    EXPECT_FALSE(form->filtruj->isEnabled());
-    EXPECT_TRUE(form->skanuj2->isHidden());
-    EXPECT_TRUE(form->szukaj_wszystkie->isChecked());
-    EXPECT_TRUE(form->podkatalogi->isChecked());
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: Oczekiwanie...");
+    EXPECT_TRUE(control<QLineEdit>(form, "edytor")->text().isEmpty());
+    EXPECT_FALSE(control<QPushButton>(form, "siec")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "usun")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "filtruj")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "skanuj2")->isHidden());
+    EXPECT_TRUE(control<QCheckBox>(form, "szukaj_wszystkie")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(form, "podkatalogi")->isChecked());
 
     // A restart reads the file.
     zelvik::TForm7 again(form->drives());
-    EXPECT_EQ(again.lista_maska->count(), 47);
+    EXPECT_EQ(control<QListWidget>(&again, "lista_maska")->count(), 47);
 }
 
 TEST_F(DiskScannerWindowTest, OpensModallyFromTheMenuAndTheTaskPane) {
@@ -124,9 +124,9 @@ TEST_F(DiskScannerWindowTest, ScanOfADriveListsMatchesWithTotalsAndTexts) {
     Sandbox::writeFile(e / "sub/REPORT.TMP", "");
     Sandbox::writeFile(e / "keep.txt", "");
 
-    form->dysk->setDrive('e');
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: Dysk e:\\");
-    EXPECT_EQ(form->edytor->text(), "e:\\");
+    control<ui::DriveCombo>(form, "dysk")->setDrive('e');
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: Dysk e:\\");
+    EXPECT_EQ(control<QLineEdit>(form, "edytor")->text(), "e:\\");
     form->skanujClick();
 
     EXPECT_EQ(listed(), (std::vector<std::string>{"e:\\a.tmp", "e:\\sub\\b.log"}));
@@ -137,14 +137,17 @@ TEST_F(DiskScannerWindowTest, ScanOfADriveListsMatchesWithTotalsAndTexts) {
     EXPECT_EQ(cell(1 - sub, 3), "0 KB");
     EXPECT_EQ(form->resultModel().headerData(2, Qt::Horizontal, Qt::DisplayRole), "Modyfikowany");
     EXPECT_EQ(form->statusPanel(), "Znaleziono: 2 śmieci.  Rozmiar śmietnika: 2047 KB / 1 MB");
-    EXPECT_EQ(form->komunikat->text(), "Skanowanie zakonczone...");
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Skanowanie zakonczone...");
     EXPECT_EQ(form->znaleziono, 2);
-    EXPECT_FALSE(form->Zatrzymaj->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
     for (QWidget* control : std::initializer_list<QWidget*>{
-             form->usun, form->Zamknij, form->skanuj, form->filtruj, form->edit_filtr,
-             form->lista_maska, form->dysk, form->siec, form->bezpieczny})
+             control<QPushButton>(form, "usun"), control<QPushButton>(form, "Zamknij"),
+             control<QPushButton>(form, "skanuj"), control<QPushButton>(form, "filtruj"),
+             control<QLineEdit>(form, "edit_filtr"), control<QListWidget>(form, "lista_maska"),
+             control<ui::DriveCombo>(form, "dysk"), control<QPushButton>(form, "siec"),
+             control<QCheckBox>(form, "bezpieczny")})
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_EQ(form->pasek->value(), 0);
+    EXPECT_EQ(control<QProgressBar>(form, "pasek")->value(), 0);
 }
 
 TEST_F(DiskScannerWindowTest, ControlsAreLockedWhileTheWalkRunsAndASecondScanCannotStart) {
@@ -155,12 +158,17 @@ TEST_F(DiskScannerWindowTest, ControlsAreLockedWhileTheWalkRunsAndASecondScanCan
         if (checked)
             return;
         checked = true;
-        EXPECT_TRUE(form->Zatrzymaj->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
         for (QWidget* control : std::initializer_list<QWidget*>{
-                 form->usun, form->Zamknij, form->skanuj, form->lista_maska, form->podkatalogi,
-                 form->skan_wszystkie, form->szukaj_wszystkie, form->dysk, form->dysk_lokal,
-                 form->dysk_siec, form->siec, form->rejestr_nowe, form->filtruj, form->edit_filtr,
-                 form->bezpieczny})
+                 control<QPushButton>(form, "usun"), control<QPushButton>(form, "Zamknij"),
+                 control<QPushButton>(form, "skanuj"), control<QListWidget>(form, "lista_maska"),
+                 control<QCheckBox>(form, "podkatalogi"),
+                 control<QCheckBox>(form, "skan_wszystkie"),
+                 control<QCheckBox>(form, "szukaj_wszystkie"),
+                 control<ui::DriveCombo>(form, "dysk"), control<QRadioButton>(form, "dysk_lokal"),
+                 control<QRadioButton>(form, "dysk_siec"), control<QPushButton>(form, "siec"),
+                 control<QPushButton>(form, "rejestr_nowe"), control<QPushButton>(form, "filtruj"),
+                 control<QLineEdit>(form, "edit_filtr"), control<QCheckBox>(form, "bezpieczny")})
             EXPECT_FALSE(control->isEnabled());
         form->skanujClick(); // ignored: the walk is still running
     });
@@ -173,15 +181,15 @@ TEST_F(DiskScannerWindowTest, ScanThatFindsNothingKeepsTheDriveText) {
     Sandbox::writeFile(e / "keep.txt", "");
     scanDrive('e');
     EXPECT_EQ(form->statusPanel(), "Skanowanie dysku [e:\\]");
-    EXPECT_EQ(form->komunikat->text(), "Skanowanie zakonczone...");
-    EXPECT_FALSE(form->usun->isEnabled());
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Skanowanie zakonczone...");
+    EXPECT_FALSE(control<QPushButton>(form, "usun")->isEnabled());
 }
 
 TEST_F(DiskScannerWindowTest, SelectedMasksScanOnlyThoseAndNeedAResource) {
     Sandbox::writeFile(c / "a.tmp", "");
     Sandbox::writeFile(c / "b.log", "");
-    form->szukaj_wszystkie->setChecked(false);
-    EXPECT_TRUE(form->lista_maska->item(0)->isSelected()); // *.TMP
+    control<QCheckBox>(form, "szukaj_wszystkie")->setChecked(false);
+    EXPECT_TRUE(control<QListWidget>(form, "lista_maska")->item(0)->isSelected()); // *.TMP
     EXPECT_TRUE(form->Zaznaczone());
 
     form->skanujClick();
@@ -189,7 +197,7 @@ TEST_F(DiskScannerWindowTest, SelectedMasksScanOnlyThoseAndNeedAResource) {
     EXPECT_EQ(dialogs.shown[0],
               "Zaznacz na liście typ maski (rozszerzenie) do przeskanowania dysku lub zasób "
               "sieciowy lub wybierz dysk...\nNie wybrano żadnego zasobu");
-    EXPECT_EQ(form->komunikat->text(), "Skanowanie zakonczone...");
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Skanowanie zakonczone...");
     EXPECT_EQ(form->lista_pliki().size(), 0u);
 
     form->dysk_lokalClick();
@@ -199,7 +207,7 @@ TEST_F(DiskScannerWindowTest, SelectedMasksScanOnlyThoseAndNeedAResource) {
     EXPECT_EQ(form->maska_tmp.entries()[1], "*.*");
 
     // Back to all masks: the selection is dropped.
-    form->szukaj_wszystkie->setChecked(true);
+    control<QCheckBox>(form, "szukaj_wszystkie")->setChecked(true);
     EXPECT_FALSE(form->Zaznaczone());
 }
 
@@ -210,47 +218,47 @@ TEST_F(DiskScannerWindowTest, AllMasksBeforeAnyChoiceWalkTheCurrentDrive) {
 }
 
 TEST_F(DiskScannerWindowTest, ACdRomCannotBeChosen) {
-    form->dysk->setDrive('e');
-    form->dysk->setDrive('d');
+    control<ui::DriveCombo>(form, "dysk")->setDrive('e');
+    control<ui::DriveCombo>(form, "dysk")->setDrive('d');
     EXPECT_EQ(dialogs.shown, QStringList{"Nie możesz usuwać śmieci z napędu CD-ROM"});
-    EXPECT_EQ(form->dysk->drive(), 'c');
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: Dysk c:\\");
-    EXPECT_EQ(form->edytor->text(), "c:\\");
+    EXPECT_EQ(control<ui::DriveCombo>(form, "dysk")->drive(), 'c');
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: Dysk c:\\");
+    EXPECT_EQ(control<QLineEdit>(form, "edytor")->text(), "c:\\");
 }
 
 TEST_F(DiskScannerWindowTest, AllDrivesScanSkipsTheCdRomAndCountsOverTheDrives) {
     Sandbox::writeFile(c / "a.tmp", std::string(3 * 1024, 'x'));
     Sandbox::writeFile(d / "cd.tmp", "");
     Sandbox::writeFile(e / "x/e.bak", std::string(2 * 1024, 'x'));
-    form->skan_wszystkie->setChecked(true);
-    EXPECT_TRUE(form->skanuj->isHidden());
-    EXPECT_FALSE(form->skanuj2->isHidden());
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: Wszystkie dyski");
+    control<QCheckBox>(form, "skan_wszystkie")->setChecked(true);
+    EXPECT_TRUE(control<QPushButton>(form, "skanuj")->isHidden());
+    EXPECT_FALSE(control<QPushButton>(form, "skanuj2")->isHidden());
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: Wszystkie dyski");
 
     form->skanuj2Click();
     // Roots come from the drive box's entries, whose letters are lower case.
     EXPECT_EQ(listed(), (std::vector<std::string>{"c:\\a.tmp", "e:\\x\\e.bak"}));
     const QString summary = "Znaleziono: 2 śmieci.  Rozmiar śmietnika: 5 KB / 0 MB";
     EXPECT_EQ(form->statusPanel(), summary);
-    EXPECT_EQ(form->komunikat->text(), summary);
-    EXPECT_TRUE(form->skanuj2->isEnabled());
-    EXPECT_FALSE(form->Zatrzymaj->isEnabled());
-    EXPECT_EQ(form->pasek->value(), 0);
-    EXPECT_EQ(form->edytor->text(), "e:\\");
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), summary);
+    EXPECT_TRUE(control<QPushButton>(form, "skanuj2")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
+    EXPECT_EQ(control<QProgressBar>(form, "pasek")->value(), 0);
+    EXPECT_EQ(control<QLineEdit>(form, "edytor")->text(), "e:\\");
 }
 
 TEST_F(DiskScannerWindowTest, AllDrivesScanThatFindsNothingShowsZeroTotals) {
-    form->skan_wszystkie->setChecked(true);
+    control<QCheckBox>(form, "skan_wszystkie")->setChecked(true);
     form->skanuj2Click();
     EXPECT_EQ(form->statusPanel(), "Znaleziono: 0 śmieci.  Rozmiar śmietnika: 0 KB / 0 MB");
 
     // Selected masks need a selection and a chosen resource.
-    form->szukaj_wszystkie->setChecked(false);
-    form->lista_maska->clearSelection();
+    control<QCheckBox>(form, "szukaj_wszystkie")->setChecked(false);
+    control<QListWidget>(form, "lista_maska")->clearSelection();
     form->skanuj2Click();
     EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(form->skanuj2->isEnabled());
-    EXPECT_FALSE(form->Zatrzymaj->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "skanuj2")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
 }
 
 TEST_F(DiskScannerWindowTest, StopEndsASingleScanWithItsSummary) {
@@ -263,15 +271,15 @@ TEST_F(DiskScannerWindowTest, StopEndsASingleScanWithItsSummary) {
     scanDrive('e');
     EXPECT_EQ(form->lista_pliki().size(), 3u);
     EXPECT_EQ(form->statusPanel(), "Znaleziono: 3 śmieci.  Rozmiar śmietnika: 0 KB / 0 MB");
-    EXPECT_TRUE(form->usun->isEnabled());
-    EXPECT_FALSE(form->Zatrzymaj->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "usun")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
 }
 
 TEST_F(DiskScannerWindowTest, StopEndsTheAllDrivesScanWithoutASummary) {
     for (int i = 0; i < 20; ++i)
         Sandbox::writeFile(c / ("f" + std::to_string(i) + ".tmp"), "");
     Sandbox::writeFile(e / "e.tmp", "");
-    form->skan_wszystkie->setChecked(true);
+    control<QCheckBox>(form, "skan_wszystkie")->setChecked(true);
     ui::setPumpHook([&] {
         if (form->resultModel().size() == 2 && !form->zatrzymano)
             form->ZatrzymajClick();
@@ -279,7 +287,7 @@ TEST_F(DiskScannerWindowTest, StopEndsTheAllDrivesScanWithoutASummary) {
     form->skanuj2Click();
     EXPECT_EQ(form->lista_pliki().size(), 2u);
     EXPECT_EQ(form->statusPanel(), "Skanowanie przerwane...");
-    EXPECT_TRUE(form->skanuj2->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "skanuj2")->isEnabled());
 }
 
 // Closing by the title bar mid-walk must not hide the window with the walk still running.
@@ -290,7 +298,7 @@ TEST_F(DiskScannerWindowTest, ClosingDuringAScanStopsItAndClosesWhenItHasEnded) 
     }
     for (const bool allDrives : {false, true}) {
         SCOPED_TRACE(allDrives ? "all drives" : "one drive");
-        form->skan_wszystkie->setChecked(allDrives);
+        control<QCheckBox>(form, "skan_wszystkie")->setChecked(allDrives);
         form->show();
         bool shownAfterClose = false;
         ui::setPumpHook([&] {
@@ -308,9 +316,9 @@ TEST_F(DiskScannerWindowTest, ClosingDuringAScanStopsItAndClosesWhenItHasEnded) 
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->lista_pliki().size(), 3u);
         // Unlocked for the next opening.
-        EXPECT_TRUE(form->Zamknij->isEnabled());
-        EXPECT_FALSE(form->Zatrzymaj->isEnabled());
-        EXPECT_TRUE(form->dysk->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(form, "Zamknij")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
+        EXPECT_TRUE(control<ui::DriveCombo>(form, "dysk")->isEnabled());
     }
 }
 
@@ -331,7 +339,7 @@ TEST_F(DiskScannerWindowTest, TheMatchLimitStopsTheScanAndKeepsTheFilesBeforeIt)
     EXPECT_EQ(form->znaleziono, 32734);
     EXPECT_EQ(form->scan().licznik(), 0);
     EXPECT_EQ(form->statusPanel(), "Znaleziono: 32734 śmieci.  Rozmiar śmietnika: 0 KB / 0 MB");
-    EXPECT_TRUE(form->usun->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "usun")->isEnabled());
 }
 
 TEST_F(DiskScannerWindowTest, FilterKeepsOneExtensionAndDeleteAllCountsFailures) {
@@ -346,15 +354,15 @@ TEST_F(DiskScannerWindowTest, FilterKeepsOneExtensionAndDeleteAllCountsFailures)
     EXPECT_EQ(dialogs.shown,
               QStringList{"Wpisz rozszerzenie pliku (trzy litwerową maskę) aby przefiltrować..."});
 
-    form->edit_filtr->setText("tmp");
+    control<QLineEdit>(form, "edit_filtr")->setText("tmp");
     form->filtrujClick();
     EXPECT_EQ(listed(), (std::vector<std::string>{"e:\\a.tmp", "e:\\b.tmp"}));
     EXPECT_EQ(form->resultModel().rowCount(), 2);
     EXPECT_EQ(form->statusPanel(),
               "Znaleziono przefiltrowanych: 2 śmieci.  Rozmiar śmietnika: NIEZNANY");
-    EXPECT_EQ(form->komunikat->text(), "Filtrowanie plików zakończone");
-    EXPECT_TRUE(form->usun->isEnabled());
-    EXPECT_FALSE(form->Zatrzymaj->isEnabled());
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Filtrowanie plików zakończone");
+    EXPECT_TRUE(control<QPushButton>(form, "usun")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
 
     fs::permissions(e / "b.tmp", fs::perms::owner_read); // deleting it fails, as on Windows
     form->usunClick();
@@ -365,14 +373,14 @@ TEST_F(DiskScannerWindowTest, FilterKeepsOneExtensionAndDeleteAllCountsFailures)
     EXPECT_EQ(form->resultModel().rowCount(), 0);
     const QString summary = "Znaleziono: 4 plików śmieci.  Nie udało się usunąć: 1";
     EXPECT_EQ(form->statusPanel(), summary);
-    EXPECT_EQ(form->komunikat->text(), summary);
-    EXPECT_FALSE(form->usun->isEnabled());
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), summary);
+    EXPECT_FALSE(control<QPushButton>(form, "usun")->isEnabled());
 }
 
 TEST_F(DiskScannerWindowTest, AFilterOfAnotherLengthRemovesEveryRow) {
     Sandbox::writeFile(e / "a.tmp", "");
     scanDrive('e');
-    form->edit_filtr->setText("TMP");
+    control<QLineEdit>(form, "edit_filtr")->setText("TMP");
     form->filtrujClick();
     EXPECT_EQ(form->lista_pliki().size(), 0u);
     EXPECT_EQ(form->statusPanel(),
@@ -384,12 +392,12 @@ TEST_F(DiskScannerWindowTest, SingleRowCommandsDeleteOrDropOneRow) {
     Sandbox::writeFile(e / "b.tmp", "");
     Sandbox::writeFile(e / "c.tmp", "");
     scanDrive('e');
-    EXPECT_FALSE(form->usun_smiec->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "usun_smiec")->isEnabled());
 
     const auto nameAt = [&](int row) { return e / cell(row, 1).toStdString(); };
     selectRow(0);
-    EXPECT_TRUE(form->usun_smiec->isEnabled());
-    EXPECT_TRUE(form->nie_usun->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "usun_smiec")->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "nie_usun")->isEnabled());
     const fs::path dropped = nameAt(0);
     form->nie_usunClick();
     EXPECT_TRUE(fs::exists(dropped));
@@ -413,52 +421,52 @@ TEST_F(DiskScannerWindowTest, SingleRowCommandsDeleteOrDropOneRow) {
 
 TEST_F(DiskScannerWindowTest, ZamknijClearsTheResultsAndResetsTheOptions) {
     Sandbox::writeFile(e / "a.tmp", "");
-    form->dysk->setDrive('e');
-    form->podkatalogi->setChecked(false);
-    form->skan_wszystkie->setChecked(true);
-    form->bezpieczny->setChecked(true);
-    form->szukaj_wszystkie->setChecked(false); // selects *.TMP
+    control<ui::DriveCombo>(form, "dysk")->setDrive('e');
+    control<QCheckBox>(form, "podkatalogi")->setChecked(false);
+    control<QCheckBox>(form, "skan_wszystkie")->setChecked(true);
+    control<QCheckBox>(form, "bezpieczny")->setChecked(true);
+    control<QCheckBox>(form, "szukaj_wszystkie")->setChecked(false); // selects *.TMP
     form->skanuj2Click();
     ASSERT_EQ(form->lista_pliki().size(), 1u);
 
     form->ZamknijClick();
     EXPECT_EQ(form->lista_pliki().size(), 0u);
     EXPECT_EQ(form->resultModel().rowCount(), 0);
-    EXPECT_FALSE(form->usun->isEnabled());
-    EXPECT_FALSE(form->filtruj->isEnabled());
-    EXPECT_FALSE(form->edit_filtr->isEnabled());
-    EXPECT_FALSE(form->skan_wszystkie->isChecked());
-    EXPECT_TRUE(form->skanuj2->isHidden());
-    EXPECT_TRUE(form->szukaj_wszystkie->isChecked());
-    EXPECT_TRUE(form->podkatalogi->isChecked());
-    EXPECT_TRUE(form->bezpieczny->isChecked()); // the restricted set stays
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: Dysk e:\\");
+    EXPECT_FALSE(control<QPushButton>(form, "usun")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "filtruj")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(form, "edit_filtr")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(form, "skan_wszystkie")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(form, "skanuj2")->isHidden());
+    EXPECT_TRUE(control<QCheckBox>(form, "szukaj_wszystkie")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(form, "podkatalogi")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(form, "bezpieczny")->isChecked()); // the restricted set stays
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: Dysk e:\\");
     EXPECT_EQ(form->statusPanel(), "Oczekiwanie...");
-    EXPECT_EQ(form->komunikat->text(), "Oczekiwanie...");
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Oczekiwanie...");
 }
 
 TEST_F(DiskScannerWindowTest, ANetworkShareIsWalkedAndAnUnreachableOneAddsNothing) {
-    form->dysk_siec->setChecked(true);
-    EXPECT_TRUE(form->siec->isEnabled());
-    EXPECT_FALSE(form->dysk->isEnabled());
+    control<QRadioButton>(form, "dysk_siec")->setChecked(true);
+    EXPECT_TRUE(control<QPushButton>(form, "siec")->isEnabled());
+    EXPECT_FALSE(control<ui::DriveCombo>(form, "dysk")->isEnabled());
     form->setNetworkResource("\\\\serwer\\dane");
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: \\\\serwer\\dane");
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: \\\\serwer\\dane");
     form->skanujClick();
     EXPECT_EQ(form->lista_pliki().size(), 0u);
     EXPECT_EQ(form->statusPanel(), "Skanowanie dysku [c:\\]");
-    EXPECT_EQ(form->komunikat->text(), "Skanowanie zakonczone...");
+    EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Skanowanie zakonczone...");
 
     // Back to the local drive: the drive named in the label is scanned, not the share.
     Sandbox::writeFile(c / "a.tmp", "");
-    form->dysk_lokal->setChecked(true);
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: Dysk c:\\");
+    control<QRadioButton>(form, "dysk_lokal")->setChecked(true);
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: Dysk c:\\");
     form->skanujClick();
     EXPECT_EQ(listed(), std::vector<std::string>{"c:\\a.tmp"});
 }
 
 TEST_F(DiskScannerWindowTest, PokazSiecLanChoosesAShareInTheNetworkModeOfTheFolderChooser) {
-    form->dysk_siec->setChecked(true);
-    form->dysk->setDrive('e');
+    control<QRadioButton>(form, "dysk_siec")->setChecked(true);
+    control<ui::DriveCombo>(form, "dysk")->setDrive('e');
     // The chooser answers as the user would: a share picked and confirmed, then a cancel.
     const auto answerChooser = [&](const QString& share) {
         QTimer::singleShot(0, form, [&, share] {
@@ -482,12 +490,12 @@ TEST_F(DiskScannerWindowTest, PokazSiecLanChoosesAShareInTheNetworkModeOfTheFold
     };
     answerChooser("\\\\serwer\\dane");
     form->siecClick();
-    EXPECT_EQ(form->edytor->text(), "\\\\serwer\\dane");
-    EXPECT_EQ(form->Label1->text(), "Wybrany zasób: \\\\serwer\\dane");
+    EXPECT_EQ(control<QLineEdit>(form, "edytor")->text(), "\\\\serwer\\dane");
+    EXPECT_EQ(control<QLabel>(form, "Label1")->text(), "Wybrany zasób: \\\\serwer\\dane");
 
     answerChooser(QString());
     form->siecClick();
-    EXPECT_EQ(form->edytor->text(), "\\\\serwer\\dane");
+    EXPECT_EQ(control<QLineEdit>(form, "edytor")->text(), "\\\\serwer\\dane");
 }
 
 TEST_F(DiskScannerWindowTest, ADriveMappedToTheHostRootNeverEntersProcOrSys) {
@@ -495,10 +503,10 @@ TEST_F(DiskScannerWindowTest, ADriveMappedToTheHostRootNeverEntersProcOrSys) {
     platform::DriveTable drives = platform::DriveTable::load();
     zelvik::TForm7 scanner(drives);
     // No mask selected: every file is examined, none matches, nothing is touched.
-    scanner.szukaj_wszystkie->setChecked(false);
-    scanner.lista_maska->clearSelection();
-    scanner.dysk->setDrive('r');
-    ASSERT_EQ(scanner.edytor->text(), "r:\\");
+    control<QCheckBox>(&scanner, "szukaj_wszystkie")->setChecked(false);
+    control<QListWidget>(&scanner, "lista_maska")->clearSelection();
+    control<ui::DriveCombo>(&scanner, "dysk")->setDrive('r');
+    ASSERT_EQ(control<QLineEdit>(&scanner, "edytor")->text(), "r:\\");
 
     // Stops once the walk has passed both /proc and /sys (their names are shown before the walk
     // tries them), or after a bounded number of files wherever the host lists them.
@@ -508,7 +516,7 @@ TEST_F(DiskScannerWindowTest, ADriveMappedToTheHostRootNeverEntersProcOrSys) {
     bool passedProc = false, passedSys = false;
     ui::setPumpHook([&] {
         scanner.flushScanDisplay();
-        const QString text = scanner.komunikat->text();
+        const QString text = control<QLabel>(&scanner, "komunikat")->text();
         if (text == last || scanner.zatrzymano)
             return;
         const bool leftProc = last == "r:\\proc", leftSys = last == "r:\\sys";
@@ -529,71 +537,71 @@ TEST_F(DiskScannerWindowTest, ADriveMappedToTheHostRootNeverEntersProcOrSys) {
 TEST_F(DiskScannerWindowTest, MasksAreAddedAndRemovedInTheSetInUse) {
     dialogs.nextInput = "doc";
     form->rejestr_noweClick();
-    EXPECT_EQ(form->lista_maska->item(43)->text(), "*.DOC");
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->item(43)->text(), "*.DOC");
     // The first save after the defaults writes the list (maski.dat exists by now).
     EXPECT_EQ(maskFile("maski.dat").back(), "*.DOC");
     dialogs.nextInput = "x";
     form->rejestr_noweClick();
     dialogs.nextInput.reset();
     form->rejestr_noweClick();
-    EXPECT_EQ(form->lista_maska->count(), 44);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 44);
 
-    form->bezpieczny->setChecked(true);
+    control<QCheckBox>(form, "bezpieczny")->setChecked(true);
     EXPECT_EQ(form->tryb_okrojony, 1);
-    EXPECT_EQ(form->lista_maska->count(), 16);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 16);
     EXPECT_EQ(maskFile("maski2.dat").size(), 19u);
     dialogs.nextInput = "Db";
-    form->rejestr_nowe2->trigger();
+    control<QAction>(form, "rejestr_nowe2")->trigger();
     EXPECT_EQ(maskFile("maski2.dat").back(), "*.DB");
     EXPECT_EQ(maskFile("maski.dat").size(), 44u);
 
     // Removal: No changes nothing, Yes removes the current mask.
     Sandbox::writeFile(common::dataFile("maski2.dat"), "*.ZZZ\r\n");
-    form->lista_maska->setCurrentRow(0);
+    control<QListWidget>(form, "lista_maska")->setCurrentRow(0);
     form->lista_maskaClick();
-    EXPECT_TRUE(form->usun_maske->isEnabled());
+    EXPECT_TRUE(control<QAction>(form, "usun_maske")->isEnabled());
     dialogs.nextAnswer = ui::Answer::No;
     form->usun_maskeClick();
     EXPECT_EQ(maskFile("maski2.dat"), std::vector<std::string>{"*.ZZZ"});
     dialogs.nextAnswer = ui::Answer::Yes;
     form->usun_maskeClick();
-    EXPECT_EQ(form->lista_maska->count(), 16);
-    EXPECT_EQ(form->lista_maska->item(0)->text(), "*.BAK");
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 16);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->item(0)->text(), "*.BAK");
     EXPECT_EQ(maskFile("maski2.dat").front(), "*.BAK");
 
-    form->bezpieczny->setChecked(false);
-    EXPECT_EQ(form->lista_maska->count(), 44);
+    control<QCheckBox>(form, "bezpieczny")->setChecked(false);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 44);
 }
 
 TEST_F(DiskScannerWindowTest, AnEmptyMaskListDisablesScanningAtActivation) {
     Sandbox::writeFile(common::dataFile("maski.dat"), "");
     form->Odczyt_maski();
-    EXPECT_EQ(form->lista_maska->count(), 0);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 0);
     form->FormActivate();
-    EXPECT_FALSE(form->skanuj->isEnabled());
-    EXPECT_FALSE(form->skanuj2->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "skanuj")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "skanuj2")->isEnabled());
 }
 
 TEST_F(DiskScannerWindowTest, ZoomWindowEditsTheScannersMasks) {
     zelvik::TForm14& zoom = *windows->Form1->findChild<zelvik::TForm14*>(QStringLiteral("Form14"));
     EXPECT_EQ(zoom.windowTitle(), "Maski powiększenie...");
-    form->szukaj_wszystkie->setChecked(false);
+    control<QCheckBox>(form, "szukaj_wszystkie")->setChecked(false);
     zoom.FormActivate();
-    EXPECT_EQ(zoom.ListBox1->count(), 43);
+    EXPECT_EQ(control<QListWidget>(&zoom, "ListBox1")->count(), 43);
     EXPECT_EQ(zoom.statusPanel(), "Zapisanych masek: 43");
-    EXPECT_TRUE(zoom.ListBox1->item(0)->isSelected());
-    EXPECT_FALSE(zoom.Usun->isEnabled());
+    EXPECT_TRUE(control<QListWidget>(&zoom, "ListBox1")->item(0)->isSelected());
+    EXPECT_FALSE(control<QPushButton>(&zoom, "Usun")->isEnabled());
 
     // The selection made here is the scan's.
-    zoom.ListBox1->setCurrentRow(2);
-    zoom.ListBox1->item(2)->setSelected(true);
+    control<QListWidget>(&zoom, "ListBox1")->setCurrentRow(2);
+    control<QListWidget>(&zoom, "ListBox1")->item(2)->setSelected(true);
     zoom.ListBox1Click();
-    EXPECT_TRUE(zoom.Usun->isEnabled());
-    EXPECT_TRUE(form->lista_maska->item(2)->isSelected());
+    EXPECT_TRUE(control<QPushButton>(&zoom, "Usun")->isEnabled());
+    EXPECT_TRUE(control<QListWidget>(form, "lista_maska")->item(2)->isSelected());
 
     dialogs.nextInput = "htm";
     zoom.DodajClick();
-    EXPECT_EQ(form->lista_maska->item(43)->text(), "*.HTM");
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->item(43)->text(), "*.HTM");
     EXPECT_EQ(zoom.statusPanel(), "Zapisanych masek: 44");
     EXPECT_EQ(maskFile("maski.dat").back(), "*.HTM");
 
@@ -603,14 +611,14 @@ TEST_F(DiskScannerWindowTest, ZoomWindowEditsTheScannersMasks) {
     zoom.UsunClick();
     EXPECT_EQ(maskFile("maski.dat").size(), 44u);
     dialogs.nextAnswer = ui::Answer::Yes;
-    zoom.ListBox1->setCurrentRow(0);
+    control<QListWidget>(&zoom, "ListBox1")->setCurrentRow(0);
     zoom.UsunClick();
-    EXPECT_EQ(form->lista_maska->count(), 43);
-    EXPECT_EQ(form->lista_maska->item(0)->text(), "*.BAK");
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 43);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->item(0)->text(), "*.BAK");
     EXPECT_EQ(zoom.statusPanel(), "Zapisanych masek: 43");
 
     zoom.ZamknijClick();
-    EXPECT_EQ(zoom.ListBox1->count(), 0);
+    EXPECT_EQ(control<QListWidget>(&zoom, "ListBox1")->count(), 0);
 }
 
 // A current row the user never selected (the toolkit sets one when a list gets the focus or a
@@ -620,26 +628,30 @@ TEST_F(DiskScannerWindowTest, RowCommandsActOnlyOnARowTheUserSelected) {
     for (const char* name : {"a.tmp", "b.tmp", "c.tmp"})
         Sandbox::writeFile(e / name, "");
     scanDrive('e');
-    form->ListView1->selectionModel()->setCurrentIndex(form->resultModel().index(0, 0),
-                                                       QItemSelectionModel::NoUpdate);
-    emit form->ListView1->customContextMenuRequested(
-        QPoint(5, form->ListView1->viewport()->height() - 2));
-    form->menu_smiec->hide();
-    EXPECT_FALSE(form->usun_smiec->isEnabled());
-    EXPECT_FALSE(form->nie_usun->isEnabled());
+    control<QTableView>(form, "ListView1")
+        ->selectionModel()
+        ->setCurrentIndex(form->resultModel().index(0, 0), QItemSelectionModel::NoUpdate);
+    emit control<QTableView>(form, "ListView1")
+        ->customContextMenuRequested(
+            QPoint(5, control<QTableView>(form, "ListView1")->viewport()->height() - 2));
+    control<QMenu>(form, "menu_smiec")->hide();
+    EXPECT_FALSE(control<QAction>(form, "usun_smiec")->isEnabled());
+    EXPECT_FALSE(control<QAction>(form, "nie_usun")->isEnabled());
     form->usun_smiecClick();
     form->nie_usunClick();
     EXPECT_EQ(form->lista_pliki().size(), 3u);
     for (const char* name : {"a.tmp", "b.tmp", "c.tmp"})
         EXPECT_TRUE(fs::exists(e / name)) << name;
 
-    const int masks = form->lista_maska->count();
-    form->lista_maska->clearSelection();
-    form->lista_maska->selectionModel()->setCurrentIndex(form->lista_maska->model()->index(0, 0),
-                                                         QItemSelectionModel::NoUpdate);
-    EXPECT_FALSE(form->usun_maske->isEnabled());
+    const int masks = control<QListWidget>(form, "lista_maska")->count();
+    control<QListWidget>(form, "lista_maska")->clearSelection();
+    control<QListWidget>(form, "lista_maska")
+        ->selectionModel()
+        ->setCurrentIndex(control<QListWidget>(form, "lista_maska")->model()->index(0, 0),
+                          QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(control<QAction>(form, "usun_maske")->isEnabled());
     dialogs.nextAnswer = ui::Answer::Yes;
     form->usun_maskeClick();
-    EXPECT_EQ(form->lista_maska->count(), masks);
-    EXPECT_EQ(form->lista_maska->item(0)->text(), "*.TMP");
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), masks);
+    EXPECT_EQ(control<QListWidget>(form, "lista_maska")->item(0)->text(), "*.TMP");
 }
