@@ -56,11 +56,15 @@ void writeVirusList(const fs::path& install) {
 std::size_t scanFound(virkil::TForm1& window) {
     window.SkanujClick();
     const std::size_t found = window.lista2().size();
-    check(static_cast<std::size_t>(window.ListView1->topLevelItemCount()) == found,
+    check(static_cast<std::size_t>(
+              window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount()) ==
+              found,
           "the list shows another number of rows than were found");
-    check(window.komunikat->text() == QStringLiteral("Skanowanie zakończone. Znaleziono: ") +
-                                          QString::number(found) + QStringLiteral(" wirusów"),
-          "status after the scan: " + window.komunikat->text().toStdString());
+    check(window.findChild<QLabel*>(QStringLiteral("komunikat"))->text() ==
+              QStringLiteral("Skanowanie zakończone. Znaleziono: ") + QString::number(found) +
+                  QStringLiteral(" wirusów"),
+          "status after the scan: " +
+              window.findChild<QLabel*>(QStringLiteral("komunikat"))->text().toStdString());
     return found;
 }
 
@@ -100,7 +104,8 @@ void virusBenchmarks(std::size_t size, int runs, Table& table) {
                    "find");
 
     const StopResult stop = stopMidWalk(
-        scanTimes.median() / 3, [&] { window.SkanujClick(); }, [&] { window.Zatrzymaj->click(); });
+        scanTimes.median() / 3, [&] { window.SkanujClick(); },
+        [&] { window.findChild<QPushButton*>(QStringLiteral("Zatrzymaj"))->click(); });
     addStopRows(table, "Virkil scan", size, stop);
 }
 

@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace virkil {
 
 namespace {
@@ -82,6 +84,35 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
     displayTimer_.setInterval(50);
     connect(&displayTimer_, &QTimer::timeout, this, &TForm1::flushScanDisplay);
     FormCreate();
+    nameControls();
+}
+
+void TForm1::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {lbl_dysk, "lbl_dysk"},
+        {dysk, "dysk"},
+        {CheckBox1, "CheckBox1"},
+        {katalog, "katalog"},
+        {ListView1, "ListView1"},
+        {lista, "lista"},
+        {lista_tmp, "lista_tmp"},
+        {komunikat, "komunikat"},
+        {pasek2, "pasek2"},
+        {pasek, "pasek"},
+        {Zatrzymaj, "Zatrzymaj"},
+        {Skanuj, "Skanuj"},
+        {usun, "usun"},
+        {Zamknij, "Zamknij"},
+        {StatusBar1, "StatusBar1"},
+        {lista_usun, "lista_usun"},
+        {lista_dodaj, "lista_dodaj"},
+        {Szukajwirusa1, "Szukajwirusa1"},
+        {usun_pl, "usun_pl"},
+        {nie_usun_pl, "nie_usun_pl"},
+        {wlasciwosci, "wlasciwosci"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 TForm1::~TForm1() {

@@ -69,6 +69,19 @@ public:
     QString currentResult() const;
 
     // Controls, named as on the form.
+    TForm2* Form2 = nullptr;
+
+    bool zatrzymano = false;
+    int tryb_katalogu = 0;
+    QString edit_katalog;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class Sink;
+    // Each control carries its member's name as its object name.
+    void nameControls();
     QLabel* lbl_dysk = nullptr;
     ui::DriveCombo* dysk = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -90,17 +103,6 @@ public:
     QAction* usun_pl = nullptr;
     QAction* nie_usun_pl = nullptr;
     QAction* wlasciwosci = nullptr;
-    TForm2* Form2 = nullptr;
-
-    bool zatrzymano = false;
-    int tryb_katalogu = 0;
-    QString edit_katalog;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    class Sink;
     void buildForm();
     void setKomunikat(const QString& text);
     void setStatusPanel(int index, const QString& text);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace virkil {
 
 TForm2::TForm2(const platform::DriveTable& drives, QWidget* parent)
@@ -35,6 +37,16 @@ TForm2::TForm2(const platform::DriveTable& drives, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(ok, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    nameControls();
+}
+
+void TForm2::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {sciezka, "sciezka"},           {rozmiar, "rozmiar"}, {dos, "dos"},
+        {modyfikowany, "modyfikowany"}, {typ, "typ"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm2::FormActivate(const QString& path) {

@@ -17,13 +17,15 @@ public:
     // Fills the values for the found file at the path (the current result row).
     void FormActivate(const QString& path);
 
+private:
+    // Each control carries its member's name as its object name.
+    void nameControls();
+
     QLabel* sciezka = nullptr;
     QLabel* rozmiar = nullptr;
     QLabel* dos = nullptr;
     QLabel* modyfikowany = nullptr;
     QLabel* typ = nullptr;
-
-private:
     const platform::DriveTable& drives_;
 };
 

@@ -1,6 +1,7 @@
 #include "virus_scanner/main_window.h"
 
 #include "common/install_dir.h"
+#include "support/controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/drive_combo.h"
@@ -74,15 +75,15 @@ TEST_F(VirkilWindowTest, WithoutTheListFileScanningIsUnavailableForTheRun) {
     auto w = open();
     EXPECT_EQ(dialogs.shown,
               QStringList{"Nie znaleziono na Twoim dysku pliku z zapisanymi typami wirusów"});
-    EXPECT_FALSE(w->Skanuj->isEnabled());
-    EXPECT_FALSE(w->usun->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w.get(), "Skanuj")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w.get(), "usun")->isEnabled());
     EXPECT_EQ(w->statusPanel(0), "Virkil: Zapisanych wirusów: 0");
-    EXPECT_EQ(w->lbl_dysk->text(), "Wybrany Dysk: [c:\\]");
+    EXPECT_EQ(control<QLabel>(w.get(), "lbl_dysk")->text(), "Wybrany Dysk: [c:\\]");
 
     // Edits live for this run only; no file appears.
     dialogs.nextInput = "Virus.exe";
     w->lista_dodajClick();
-    EXPECT_EQ(texts(w->lista), QStringList{"Virus.exe"});
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista")), QStringList{"Virus.exe"});
     EXPECT_FALSE(fs::exists(listFile()));
 }
 
@@ -90,13 +91,14 @@ TEST_F(VirkilWindowTest, StartShowsTheListSortedAndItsCount) {
     writeList("Zorro.exe\r\nabc.dll\r\n\xA3obuz.com\r\nBeta.bat\r\n");
     auto w = open();
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(texts(w->lista), (QStringList{"abc.dll", "Beta.bat", "Zorro.exe", "Łobuz.com"}));
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista")),
+              (QStringList{"abc.dll", "Beta.bat", "Zorro.exe", "Łobuz.com"}));
     EXPECT_EQ(w->statusPanel(0), "Virkil: Zapisanych wirusów: 4");
     EXPECT_EQ(w->statusPanel(1), "Oczekiwanie...");
-    EXPECT_EQ(w->komunikat->text(), "Oczekiwanie...");
-    EXPECT_TRUE(w->Skanuj->isEnabled());
-    EXPECT_FALSE(w->Zatrzymaj->isEnabled());
-    EXPECT_TRUE(w->CheckBox1->isChecked());
+    EXPECT_EQ(control<QLabel>(w.get(), "komunikat")->text(), "Oczekiwanie...");
+    EXPECT_TRUE(control<QPushButton>(w.get(), "Skanuj")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w.get(), "Zatrzymaj")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(w.get(), "CheckBox1")->isChecked());
 }
 
 // The list shipped with the programs (the build's copy beside this test program) reaches a new
@@ -116,8 +118,9 @@ TEST_F(VirkilWindowTest, ANewUserStartsWithTheShippedListOfHistoricalWorms) {
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('|').toStdString();
     EXPECT_EQ(w->statusPanel(0), "Virkil: Zapisanych wirusów: 13");
     w->SkanujClick();
-    EXPECT_EQ(rows(w->ListView1), (QStringList{"c:\\LOVE-LETTER-FOR-YOU.TXT.vbs",
-                                               "c:\\a\\b\\Happy99.exe", "c:\\a\\msblast.exe"}));
+    EXPECT_EQ(rows(control<QTreeWidget>(w.get(), "ListView1")),
+              (QStringList{"c:\\LOVE-LETTER-FOR-YOU.TXT.vbs", "c:\\a\\b\\Happy99.exe",
+                           "c:\\a\\msblast.exe"}));
 }
 
 TEST_F(VirkilWindowTest, ScanOfTheDriveListsTheFoundFilesAndLocksMeanwhile) {
@@ -134,33 +137,35 @@ TEST_F(VirkilWindowTest, ScanOfTheDriveListsTheFoundFilesAndLocksMeanwhile) {
         if (checkedLock || !w->scanning())
             return;
         checkedLock = true;
-        EXPECT_FALSE(w->dysk->isEnabled());
-        EXPECT_FALSE(w->lista->isEnabled());
-        EXPECT_FALSE(w->katalog->isEnabled());
-        EXPECT_FALSE(w->CheckBox1->isEnabled());
-        EXPECT_FALSE(w->lista_dodaj->isEnabled());
-        EXPECT_FALSE(w->Skanuj->isEnabled());
-        EXPECT_FALSE(w->Zamknij->isEnabled());
-        EXPECT_TRUE(w->Zatrzymaj->isEnabled());
+        EXPECT_FALSE(control<ui::DriveCombo>(w.get(), "dysk")->isEnabled());
+        EXPECT_FALSE(control<QListWidget>(w.get(), "lista")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(w.get(), "katalog")->isEnabled());
+        EXPECT_FALSE(control<QCheckBox>(w.get(), "CheckBox1")->isEnabled());
+        EXPECT_FALSE(control<QAction>(w.get(), "lista_dodaj")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(w.get(), "Skanuj")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(w.get(), "Zamknij")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(w.get(), "Zatrzymaj")->isEnabled());
         EXPECT_EQ(w->statusPanel(1), "Skanowanie. Proszę czekać...");
     });
     w->SkanujClick();
     EXPECT_TRUE(checkedLock);
-    EXPECT_EQ(rows(w->ListView1), (QStringList{"c:\\Virus.exe", "c:\\a\\b\\VIRUS.exe"}));
+    EXPECT_EQ(rows(control<QTreeWidget>(w.get(), "ListView1")),
+              (QStringList{"c:\\Virus.exe", "c:\\a\\b\\VIRUS.exe"}));
     ASSERT_EQ(w->lista2().size(), 2u);
-    EXPECT_EQ(w->komunikat->text(), "Skanowanie zakończone. Znaleziono: 2 wirusów");
+    EXPECT_EQ(control<QLabel>(w.get(), "komunikat")->text(),
+              "Skanowanie zakończone. Znaleziono: 2 wirusów");
     EXPECT_EQ(w->statusPanel(1), "Skanowanie zakończone...");
-    EXPECT_TRUE(w->usun->isEnabled());
-    EXPECT_TRUE(w->Skanuj->isEnabled());
-    EXPECT_TRUE(w->Zamknij->isEnabled());
-    EXPECT_FALSE(w->Zatrzymaj->isEnabled());
-    EXPECT_TRUE(w->dysk->isEnabled());
-    EXPECT_EQ(w->pasek->value(), 0);
+    EXPECT_TRUE(control<QPushButton>(w.get(), "usun")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.get(), "Skanuj")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.get(), "Zamknij")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w.get(), "Zatrzymaj")->isEnabled());
+    EXPECT_TRUE(control<ui::DriveCombo>(w.get(), "dysk")->isEnabled());
+    EXPECT_EQ(control<QProgressBar>(w.get(), "pasek")->value(), 0);
 
     // Without subdirectories only the root's own files are examined.
-    w->CheckBox1->setChecked(false);
+    control<QCheckBox>(w.get(), "CheckBox1")->setChecked(false);
     w->SkanujClick();
-    EXPECT_EQ(rows(w->ListView1), QStringList{"c:\\Virus.exe"});
+    EXPECT_EQ(rows(control<QTreeWidget>(w.get(), "ListView1")), QStringList{"c:\\Virus.exe"});
 }
 
 TEST_F(VirkilWindowTest, StopEndsTheScanWithTheStoppedTexts) {
@@ -171,20 +176,21 @@ TEST_F(VirkilWindowTest, StopEndsTheScanWithTheStoppedTexts) {
     QString afterStop;
     PumpHook hook([&] {
         if (w->lista2().size() == 2 && !w->zatrzymano) {
-            w->Zatrzymaj->click();
-            afterStop = w->komunikat->text();
+            control<QPushButton>(w.get(), "Zatrzymaj")->click();
+            afterStop = control<QLabel>(w.get(), "komunikat")->text();
             // The stop enables the scan button while the walk is still unwinding: ignored.
-            w->Skanuj->click();
+            control<QPushButton>(w.get(), "Skanuj")->click();
         }
     });
     w->SkanujClick();
     EXPECT_EQ(afterStop, "Skanowanie zatrzymane przez użytkownika");
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 2);
-    EXPECT_EQ(w->komunikat->text(), "Skanowanie zatrzymane. Znaleziono: 2 wirusów");
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 2);
+    EXPECT_EQ(control<QLabel>(w.get(), "komunikat")->text(),
+              "Skanowanie zatrzymane. Znaleziono: 2 wirusów");
     EXPECT_EQ(w->statusPanel(1), "Skanowanie zatrzymane...");
-    EXPECT_TRUE(w->usun->isEnabled());
-    EXPECT_TRUE(w->Skanuj->isEnabled());
-    EXPECT_FALSE(w->Zatrzymaj->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.get(), "usun")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.get(), "Skanuj")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w.get(), "Zatrzymaj")->isEnabled());
 }
 
 // Row i stands for entry i of lista2, also when a stop lands while found rows wait for the display.
@@ -198,19 +204,21 @@ TEST_F(VirkilWindowTest, RowsFollowTheFoundFilesInOrderAtTheEndAndAtAStop) {
         for (const virkil::FoundFile& found : w->lista2())
             paths << QString::fromStdString(found.path);
         QStringList shown;
-        for (int i = 0; i < w->ListView1->topLevelItemCount(); ++i)
-            shown << w->ListView1->topLevelItem(i)->text(0);
+        for (int i = 0; i < control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(); ++i)
+            shown << control<QTreeWidget>(w.get(), "ListView1")->topLevelItem(i)->text(0);
         return shown == paths;
     };
     w->SkanujClick();
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 6);
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 6);
     EXPECT_TRUE(shownInOrder());
 
     bool rowsMatchAtTheStop = false;
     PumpHook hook([&] {
         if (w->lista2().size() == 3 && !w->zatrzymano) {
-            w->Zatrzymaj->click();
-            rowsMatchAtTheStop = w->ListView1->topLevelItemCount() == 3 && shownInOrder();
+            control<QPushButton>(w.get(), "Zatrzymaj")->click();
+            rowsMatchAtTheStop =
+                control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount() == 3 &&
+                shownInOrder();
         }
     });
     w->SkanujClick();
@@ -224,24 +232,25 @@ TEST_F(VirkilWindowTest, ConfirmedFolderIsTheTargetUntilTheDriveChanges) {
     file("Other/Virus.exe");
     auto w = open();
     w->chooseFolder("C:\\Windows", "C:\\Windows");
-    EXPECT_EQ(w->lbl_dysk->text(), "Wybrany zasób: C:\\Windows");
+    EXPECT_EQ(control<QLabel>(w.get(), "lbl_dysk")->text(), "Wybrany zasób: C:\\Windows");
 
     QString firstStatus;
     PumpHook hook([&] {
         if (firstStatus.isEmpty())
-            firstStatus = w->komunikat->text();
+            firstStatus = control<QLabel>(w.get(), "komunikat")->text();
     });
     w->SkanujClick();
     EXPECT_EQ(firstStatus, "Skanowanie: [C:\\Windows:\\]");
-    EXPECT_EQ(rows(w->ListView1), QStringList{"C:\\Windows\\Virus.exe"});
+    EXPECT_EQ(rows(control<QTreeWidget>(w.get(), "ListView1")),
+              QStringList{"C:\\Windows\\Virus.exe"});
 
-    w->dysk->setDrive('d');
+    control<ui::DriveCombo>(w.get(), "dysk")->setDrive('d');
     EXPECT_EQ(w->tryb_katalogu, 0);
-    EXPECT_EQ(w->lbl_dysk->text(), "Wybrany Dysk: [d:\\]");
+    EXPECT_EQ(control<QLabel>(w.get(), "lbl_dysk")->text(), "Wybrany Dysk: [d:\\]");
     firstStatus.clear();
     w->SkanujClick();
     EXPECT_EQ(firstStatus, "Skanowanie: [d:\\]");
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 0);
 }
 
 TEST_F(VirkilWindowTest, CancellingTheFolderPickerKeepsTheDrive) {
@@ -257,7 +266,7 @@ TEST_F(VirkilWindowTest, CancellingTheFolderPickerKeepsTheDrive) {
     w->katalogClick();
     EXPECT_TRUE(sawPicker);
     EXPECT_EQ(w->tryb_katalogu, 0);
-    EXPECT_EQ(w->lbl_dysk->text(), "Wybrany Dysk: [c:\\]");
+    EXPECT_EQ(control<QLabel>(w.get(), "lbl_dysk")->text(), "Wybrany Dysk: [c:\\]");
 }
 
 TEST_F(VirkilWindowTest, AddingANameKeepsTheListSortedAndSavesIt) {
@@ -269,19 +278,20 @@ TEST_F(VirkilWindowTest, AddingANameKeepsTheListSortedAndSavesIt) {
     }
     dialogs.nextInput.reset(); // cancelled
     w->lista_dodajClick();
-    EXPECT_EQ(w->lista->count(), 2);
+    EXPECT_EQ(control<QListWidget>(w.get(), "lista")->count(), 2);
     EXPECT_EQ(dialogs.shown.count("Wpisz nową nazwę wirusa, np. Virus.exe"), 4);
     EXPECT_EQ(dialogs.shown.size(), 4); // refused silently
 
     dialogs.nextInput = "Trojan.exe";
     w->lista_dodajClick();
-    EXPECT_EQ(texts(w->lista), (QStringList{"abc.dll", "Trojan.exe", "Zorro.exe"}));
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista")),
+              (QStringList{"abc.dll", "Trojan.exe", "Zorro.exe"}));
     EXPECT_EQ(Sandbox::readFile(listFile()), "abc.dll\r\nTrojan.exe\r\nZorro.exe\r\n");
     EXPECT_EQ(w->statusPanel(0), "Zapisanych wirusów: 3");
 
     // A name already listed is accepted again.
     w->lista_dodajClick();
-    EXPECT_EQ(w->lista->count(), 4);
+    EXPECT_EQ(control<QListWidget>(w.get(), "lista")->count(), 4);
 }
 
 TEST_F(VirkilWindowTest, NameTheFileCannotHoldIsRefusedAndTheFileKept) {
@@ -291,7 +301,7 @@ TEST_F(VirkilWindowTest, NameTheFileCannotHoldIsRefusedAndTheFileKept) {
     w->lista_dodajClick();
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_TRUE(dialogs.shown[1].contains("Windows-1250"));
-    EXPECT_EQ(texts(w->lista), QStringList{"Virus.exe"});
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista")), QStringList{"Virus.exe"});
     EXPECT_EQ(Sandbox::readFile(listFile()), "Virus.exe\r\n");
 
     // A line break would make one name two lines of the file.
@@ -300,7 +310,7 @@ TEST_F(VirkilWindowTest, NameTheFileCannotHoldIsRefusedAndTheFileKept) {
     ASSERT_EQ(dialogs.shown.size(), 4); // the input box's prompt, then the refusal
     EXPECT_TRUE(dialogs.shown[3].contains("Happy␊99.exe")) << dialogs.shown[3].toStdString();
     EXPECT_TRUE(dialogs.shown[3].contains("znak końca wiersza"));
-    EXPECT_EQ(texts(w->lista), QStringList{"Virus.exe"});
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista")), QStringList{"Virus.exe"});
     EXPECT_EQ(Sandbox::readFile(listFile()), "Virus.exe\r\n");
 
     // Polish letters are held and written in Windows-1250.
@@ -312,8 +322,8 @@ TEST_F(VirkilWindowTest, NameTheFileCannotHoldIsRefusedAndTheFileKept) {
 TEST_F(VirkilWindowTest, RemovingANameAsksAndSavesEitherWay) {
     writeList("b.exe\na.exe\nc.exe\n"); // LF alone: a rewrite shows as CR LF
     auto w = open();
-    w->lista->setCurrentRow(1);
-    EXPECT_TRUE(w->lista_usun->isEnabled());
+    control<QListWidget>(w.get(), "lista")->setCurrentRow(1);
+    EXPECT_TRUE(control<QAction>(w.get(), "lista_usun")->isEnabled());
 
     dialogs.nextAnswer = ui::Answer::No;
     w->lista_usunClick();
@@ -323,7 +333,7 @@ TEST_F(VirkilWindowTest, RemovingANameAsksAndSavesEitherWay) {
 
     dialogs.nextAnswer = ui::Answer::Yes;
     w->lista_usunClick();
-    EXPECT_EQ(texts(w->lista), (QStringList{"a.exe", "c.exe"}));
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista")), (QStringList{"a.exe", "c.exe"}));
     EXPECT_EQ(Sandbox::readFile(listFile()), "a.exe\r\nc.exe\r\n");
     EXPECT_EQ(w->statusPanel(0), "Virkil: Zapisanych wirusów: 2");
 }
@@ -362,12 +372,13 @@ TEST_F(VirkilWindowTest, FindSelectsTheFirstNameBeginningWithTheText) {
     auto w = open();
     dialogs.nextInput = "VIR";
     w->Szukajwirusa1Click();
-    EXPECT_EQ(w->lista->currentRow(), 1);
+    EXPECT_EQ(control<QListWidget>(w.get(), "lista")->currentRow(), 1);
     EXPECT_EQ(dialogs.shown.last(), "Wpisz  nazwę wirusa którego chcesz znaleźć");
 
     dialogs.nextInput = "virus.exe.bak";
     w->Szukajwirusa1Click();
-    EXPECT_EQ(w->lista->currentRow(), 1); // nothing found: unchanged, no message
+    EXPECT_EQ(control<QListWidget>(w.get(), "lista")->currentRow(),
+              1); // nothing found: unchanged, no message
     EXPECT_EQ(dialogs.shown.size(), 2);
 }
 
@@ -381,8 +392,8 @@ TEST_F(VirkilWindowTest, DeletingAllListsTheFailuresOnly) {
     w->SkanujClick();
     ASSERT_EQ(w->lista2().size(), 3u);
     w->usunClick();
-    EXPECT_EQ(texts(w->lista_tmp), QStringList{"c:\\b\\Virus.exe"});
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista_tmp")), QStringList{"c:\\b\\Virus.exe"});
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 0);
     EXPECT_TRUE(w->lista2().empty());
     EXPECT_FALSE(fs::exists(c / "a/Virus.exe"));
     EXPECT_TRUE(fs::exists(c / "b/Virus.exe"));
@@ -391,11 +402,13 @@ TEST_F(VirkilWindowTest, DeletingAllListsTheFailuresOnly) {
     // Next scan: only the kept one; deleting it makes the success line the only entry.
     chmod((c / "b/Virus.exe").c_str(), 0644);
     w->SkanujClick();
-    EXPECT_TRUE(w->lista_tmp->count() == 0);
+    EXPECT_TRUE(control<QListWidget>(w.get(), "lista_tmp")->count() == 0);
     w->usunClick();
-    EXPECT_EQ(texts(w->lista_tmp), QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista_tmp")),
+              QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
     w->usunClick();
-    EXPECT_EQ(texts(w->lista_tmp), QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista_tmp")),
+              QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
 }
 
 TEST_F(VirkilWindowTest, SingleRowCommands) {
@@ -405,41 +418,45 @@ TEST_F(VirkilWindowTest, SingleRowCommands) {
     file("c/Virus.exe");
     auto w = open();
     w->SkanujClick();
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
-    w->ListView1->setCurrentItem(nullptr);
+    ASSERT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 3);
+    control<QTreeWidget>(w.get(), "ListView1")->setCurrentItem(nullptr);
     w->ListView1Click();
-    EXPECT_FALSE(w->usun_pl->isEnabled());
+    EXPECT_FALSE(control<QAction>(w.get(), "usun_pl")->isEnabled());
 
     // Dropping a row keeps its file, and "Usuń" no longer touches it.
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
-    EXPECT_TRUE(w->nie_usun_pl->isEnabled());
+    control<QTreeWidget>(w.get(), "ListView1")
+        ->setCurrentItem(control<QTreeWidget>(w.get(), "ListView1")->topLevelItem(0));
+    EXPECT_TRUE(control<QAction>(w.get(), "nie_usun_pl")->isEnabled());
     const QString kept = w->currentResult();
-    const QString before = w->komunikat->text();
-    w->nie_usun_pl->trigger();
-    EXPECT_EQ(w->komunikat->text(), before);
+    const QString before = control<QLabel>(w.get(), "komunikat")->text();
+    control<QAction>(w.get(), "nie_usun_pl")->trigger();
+    EXPECT_EQ(control<QLabel>(w.get(), "komunikat")->text(), before);
     ASSERT_EQ(w->lista2().size(), 2u);
     for (const auto& found : w->lista2())
         EXPECT_NE(QString::fromStdString(found.path), kept);
 
     // A file in use stays listed, with the message.
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    control<QTreeWidget>(w.get(), "ListView1")
+        ->setCurrentItem(control<QTreeWidget>(w.get(), "ListView1")->topLevelItem(0));
     const QString inUse = w->currentResult();
     const std::string inUseDir = inUse.mid(3, 1).toStdString();
     chmod((c / inUseDir / "Virus.exe").c_str(), 0444);
-    w->usun_pl->trigger();
+    control<QAction>(w.get(), "usun_pl")->trigger();
     EXPECT_EQ(dialogs.shown.last(), "Nie można usunąć pliku. Ponieważ plik jest używany przez "
                                     "System, program lub innego użytkownika...");
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 2);
     chmod((c / inUseDir / "Virus.exe").c_str(), 0644);
 
-    w->usun_pl->trigger();
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+    control<QAction>(w.get(), "usun_pl")->trigger();
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 1);
     EXPECT_FALSE(fs::exists(c / inUseDir / "Virus.exe"));
-    EXPECT_EQ(w->komunikat->text(), "Skanowanie zakończone. Znaleziono: 1 wirusów");
+    EXPECT_EQ(control<QLabel>(w.get(), "komunikat")->text(),
+              "Skanowanie zakończone. Znaleziono: 1 wirusów");
 
     w->usunClick();
     EXPECT_TRUE(fs::exists(c / kept.mid(3, 1).toStdString() / "Virus.exe"));
-    EXPECT_EQ(texts(w->lista_tmp), QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
+    EXPECT_EQ(texts(control<QListWidget>(w.get(), "lista_tmp")),
+              QStringList{"WSZYSTKIE WIRUSY USUNIĘTO!!!"});
 }
 
 // A current row the user never selected is no choice: neither a found file nor a virus name
@@ -449,20 +466,24 @@ TEST_F(VirkilWindowTest, RowCommandsActOnlyOnARowTheUserSelected) {
     file("a.exe");
     auto w = open();
     w->SkanujClick();
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
-    w->ListView1->clearSelection();
-    w->ListView1->selectionModel()->setCurrentIndex(w->ListView1->model()->index(0, 0),
-                                                    QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 1);
+    control<QTreeWidget>(w.get(), "ListView1")->clearSelection();
+    control<QTreeWidget>(w.get(), "ListView1")
+        ->selectionModel()
+        ->setCurrentIndex(control<QTreeWidget>(w.get(), "ListView1")->model()->index(0, 0),
+                          QItemSelectionModel::NoUpdate);
     w->ListView1Click();
-    EXPECT_FALSE(w->usun_pl->isEnabled());
+    EXPECT_FALSE(control<QAction>(w.get(), "usun_pl")->isEnabled());
     w->usun_plClick();
     EXPECT_TRUE(fs::exists(c / "a.exe"));
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 1);
 
-    w->lista->clearSelection();
-    w->lista->selectionModel()->setCurrentIndex(w->lista->model()->index(0, 0),
-                                                QItemSelectionModel::NoUpdate);
-    EXPECT_FALSE(w->lista_usun->isEnabled());
+    control<QListWidget>(w.get(), "lista")->clearSelection();
+    control<QListWidget>(w.get(), "lista")
+        ->selectionModel()
+        ->setCurrentIndex(control<QListWidget>(w.get(), "lista")->model()->index(0, 0),
+                          QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(control<QAction>(w.get(), "lista_usun")->isEnabled());
     dialogs.nextAnswer = ui::Answer::Yes;
     w->lista_usunClick();
     EXPECT_EQ(Sandbox::readFile(listFile()), "a.exe\r\nb.exe\r\n");
@@ -476,12 +497,13 @@ TEST_F(VirkilWindowTest, ASelectedResultRowIsReadable) {
     w->resize(700, 500);
     w->show();
     w->SkanujClick();
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
-    QTreeWidgetItem* row = w->ListView1->topLevelItem(0);
+    ASSERT_EQ(control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = control<QTreeWidget>(w.get(), "ListView1")->topLevelItem(0);
     row->setSelected(true);
     QCoreApplication::processEvents();
-    const QRect band = w->ListView1->visualItemRect(row);
-    const QImage image = w->ListView1->viewport()->grab(band).toImage();
+    const QRect band = control<QTreeWidget>(w.get(), "ListView1")->visualItemRect(row);
+    const QImage image =
+        control<QTreeWidget>(w.get(), "ListView1")->viewport()->grab(band).toImage();
     double darkest = 1.0, lightest = 0.0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -3,6 +3,7 @@
 #include "virus_scanner/properties_window.h"
 
 #include "platform/date_format.h"
+#include "support/controls.h"
 #include "support/sandbox.h"
 #include "ui/dialogs.h"
 #include "ui/qt_printers.h"
@@ -57,22 +58,23 @@ TEST_F(VirusDialogsTest, PropertiesOfAFoundFile) {
     virkil::TForm2 window(drives);
     EXPECT_EQ(window.windowTitle(), "Właściwości pliku...");
     window.FormActivate("C:\\dir\\Program Wirus.exe");
-    EXPECT_EQ(window.sciezka->text(), "C:\\dir\\Program Wirus.exe");
-    EXPECT_EQ(window.rozmiar->text(), "1536 B/ 1 KB/0 MB");
-    EXPECT_EQ(window.dos->text(), "PROGRA~1.EXE");
-    EXPECT_EQ(window.modyfikowany->text(), QString::fromStdString(platform::shortDate(when)));
-    EXPECT_EQ(window.typ->text(), "Plik wykonywalny");
+    EXPECT_EQ(control<QLabel>(&window, "sciezka")->text(), "C:\\dir\\Program Wirus.exe");
+    EXPECT_EQ(control<QLabel>(&window, "rozmiar")->text(), "1536 B/ 1 KB/0 MB");
+    EXPECT_EQ(control<QLabel>(&window, "dos")->text(), "PROGRA~1.EXE");
+    EXPECT_EQ(control<QLabel>(&window, "modyfikowany")->text(),
+              QString::fromStdString(platform::shortDate(when)));
+    EXPECT_EQ(control<QLabel>(&window, "typ")->text(), "Plik wykonywalny");
 
     window.FormActivate("C:\\dir\\VIRUS.DLL");
-    EXPECT_EQ(window.dos->text(), ""); // already an 8.3 name
-    EXPECT_EQ(window.typ->text(), "Plik biblioteli ladowanej dynamiczne");
+    EXPECT_EQ(control<QLabel>(&window, "dos")->text(), ""); // already an 8.3 name
+    EXPECT_EQ(control<QLabel>(&window, "typ")->text(), "Plik biblioteli ladowanej dynamiczne");
 
     // A file gone since the scan: its place and type, nothing else.
     window.FormActivate("C:\\dir\\gone.exe");
-    EXPECT_EQ(window.sciezka->text(), "C:\\dir\\gone.exe");
-    EXPECT_EQ(window.rozmiar->text(), "");
-    EXPECT_EQ(window.modyfikowany->text(), "");
-    EXPECT_EQ(window.typ->text(), "Plik wykonywalny");
+    EXPECT_EQ(control<QLabel>(&window, "sciezka")->text(), "C:\\dir\\gone.exe");
+    EXPECT_EQ(control<QLabel>(&window, "rozmiar")->text(), "");
+    EXPECT_EQ(control<QLabel>(&window, "modyfikowany")->text(), "");
+    EXPECT_EQ(control<QLabel>(&window, "typ")->text(), "Plik wykonywalny");
 }
 
 TEST_F(VirusDialogsTest, FolderPickerTakesOnlyAFolderOnADrive) {
