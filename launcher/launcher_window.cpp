@@ -16,6 +16,7 @@
 #include "ui/shadow_title.h"
 #include "ui/single_instance.h"
 #include "ui/tray.h"
+#include "ui/widget_setup.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -47,12 +48,6 @@ QLabel* textLabel(const QString& text, const QString& objectName, QWidget* paren
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
     return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -106,7 +101,7 @@ void TForm1::buildForm() {
     QLabel* rights =
         textLabel(QStringLiteral("Wszelkie prawa zastrzeżone."), QStringLiteral("Label6"), panel);
     for (QLabel* line : {maker, rights})
-        setTextColour(line, QColor(0, 0, 128));
+        ui::setTextColour(line, QColor(0, 0, 128));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), panel);
     ok->setObjectName(QStringLiteral("OK"));

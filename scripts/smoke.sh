@@ -15,8 +15,8 @@ for program in Zelvik Virkil Brudex; do
     fi
     # The launcher waits with its window (there is no tray offscreen) when it starts at log-on.
     if [ "$program" = Brudex ]; then
-        entry="[Desktop Entry]\nType=Application\nExec=$world/install/Brudex\n"
-        printf "$entry" >"$world/home/.config/autostart/Brudex.desktop"
+        printf '[Desktop Entry]\nType=Application\nExec=%s\n' "$world/install/Brudex" \
+            >"$world/home/.config/autostart/Brudex.desktop"
     fi
     if HOME="$world/home" XDG_CONFIG_HOME="$world/home/.config" \
         XDG_DATA_HOME="$world/home/.local/share" WINEPREFIX="$world/home/.wine" \

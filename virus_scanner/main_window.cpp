@@ -7,6 +7,7 @@
 #include "ui/drive_combo.h"
 #include "ui/message_pump.h"
 #include "ui/selection.h"
+#include "ui/widget_setup.h"
 #include "virus_scanner/folder_picker.h"
 #include "virus_scanner/properties_window.h"
 
@@ -88,7 +89,7 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
 }
 
 void TForm1::nameControls() {
-    const std::pair<QObject*, const char*> controls[] = {
+    ui::setObjectNames({
         {lbl_dysk, "lbl_dysk"},
         {dysk, "dysk"},
         {CheckBox1, "CheckBox1"},
@@ -110,9 +111,7 @@ void TForm1::nameControls() {
         {usun_pl, "usun_pl"},
         {nie_usun_pl, "nie_usun_pl"},
         {wlasciwosci, "wlasciwosci"},
-    };
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    });
 }
 
 TForm1::~TForm1() {

@@ -1,6 +1,7 @@
 #include "virus_scanner/properties_window.h"
 
 #include "platform/file_details.h"
+#include "ui/widget_setup.h"
 #include "virus_scanner/file_details.h"
 
 #include <QDialogButtonBox>
@@ -8,8 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace virkil {
 
@@ -41,12 +40,13 @@ TForm2::TForm2(const platform::DriveTable& drives, QWidget* parent)
 }
 
 void TForm2::nameControls() {
-    const std::pair<QObject*, const char*> controls[] = {
-        {sciezka, "sciezka"},           {rozmiar, "rozmiar"}, {dos, "dos"},
-        {modyfikowany, "modyfikowany"}, {typ, "typ"},
-    };
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({
+        {sciezka, "sciezka"},
+        {rozmiar, "rozmiar"},
+        {dos, "dos"},
+        {modyfikowany, "modyfikowany"},
+        {typ, "typ"},
+    });
 }
 
 void TForm2::FormActivate(const QString& path) {

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/message_pump.h"
+#include "ui/widget_setup.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -19,16 +20,6 @@
 namespace cleaner {
 
 namespace {
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 void setBold(QWidget* widget, bool bold) {
     QFont font = widget->font();
@@ -70,7 +61,7 @@ void AboutPage::build() {
     auto* brand = new QVBoxLayout;
     brand->setSpacing(0);
     QLabel* Label41 = label("[Zelvik]", page_, "Label41");
-    setTextColour(Label41, kTeal);
+    ui::setTextColour(Label41, kTeal);
     brand->addWidget(Label41);
 
     // The title twice: black, and an aqua copy 2 pixels to the right on top of it.
@@ -86,8 +77,8 @@ void AboutPage::build() {
         copy->setFont(titleFont);
         copy->adjustSize();
     }
-    setTextColour(Label2, Qt::black);
-    setTextColour(Label3, kAqua);
+    ui::setTextColour(Label2, Qt::black);
+    ui::setTextColour(Label3, kAqua);
     Label2->move(0, 0);
     Label3->move(2, 0);
     Label3->raise();
@@ -107,7 +98,7 @@ void AboutPage::build() {
     layout->addSpacing(10);
 
     QLabel* Label23 = label("UWAGA:", page_, "Label23");
-    setTextColour(Label23, kNavy);
+    ui::setTextColour(Label23, kNavy);
     setBold(Label23, true);
     layout->addWidget(Label23);
     const char* warning[] = {
@@ -144,14 +135,14 @@ void AboutPage::build() {
     foot->addWidget(Image2, 0, Qt::AlignBottom);
 
     auto* makerLines = new QVBoxLayout;
-    Label10 = new QLabel(text(kMaker.authorLine), page_);
+    Label10 = new QLabel(ui::utf8Text(kMaker.authorLine), page_);
     Label10->setObjectName(QStringLiteral("Label10"));
-    setTextColour(Label10, kNavy);
+    ui::setTextColour(Label10, kNavy);
     Label10->setCursor(Qt::WhatsThisCursor);
     Label10->setToolTip(QStringLiteral("Więcej o autorze..."));
-    QLabel* Label11 = new QLabel(text(kMaker.rightsLine), page_);
+    QLabel* Label11 = new QLabel(ui::utf8Text(kMaker.rightsLine), page_);
     Label11->setObjectName(QStringLiteral("Label11"));
-    setTextColour(Label11, kNavy);
+    ui::setTextColour(Label11, kNavy);
     makerLines->addStretch();
     makerLines->addWidget(Label10);
     makerLines->addWidget(Label11);
@@ -161,10 +152,10 @@ void AboutPage::build() {
     GroupBox1 = new QGroupBox(QStringLiteral("Adresy e-mail/WWW"), page_);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* links = new QVBoxLayout(GroupBox1);
-    Label13 = new QLabel(text(kMaker.companyEmail), GroupBox1);
+    Label13 = new QLabel(ui::utf8Text(kMaker.companyEmail), GroupBox1);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setToolTip(QStringLiteral("Kontakt z firmą"));
-    Label12 = new QLabel(text(kMaker.authorEmail), GroupBox1);
+    Label12 = new QLabel(ui::utf8Text(kMaker.authorEmail), GroupBox1);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setToolTip(QStringLiteral("Kontakt z autorem"));
     Label14 = new QLabel(QStringLiteral("Odwiedź stronę WWW"), GroupBox1);
@@ -175,7 +166,7 @@ void AboutPage::build() {
         font.setUnderline(true);
         link->setFont(font);
         link->setCursor(Qt::PointingHandCursor);
-        setTextColour(link, Qt::blue);
+        ui::setTextColour(link, Qt::blue);
         links->addWidget(link);
     }
     // Both boxes take the height of the row, so their frames start and end together.
@@ -184,8 +175,8 @@ void AboutPage::build() {
     auto* GroupBox2 = new QGroupBox(QStringLiteral("Telefony"), page_);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* phones = new QVBoxLayout(GroupBox2);
-    phones->addWidget(new QLabel(text(kMaker.phone), GroupBox2));
-    phones->addWidget(new QLabel(text(kMaker.mobile), GroupBox2));
+    phones->addWidget(new QLabel(ui::utf8Text(kMaker.phone), GroupBox2));
+    phones->addWidget(new QLabel(ui::utf8Text(kMaker.mobile), GroupBox2));
     phones->addStretch();
     foot->addWidget(GroupBox2);
     layout->addLayout(foot);
@@ -234,7 +225,7 @@ bool AboutPage::eventFilter(QObject* watched, QEvent* event) {
 
 void AboutPage::colourLinks(QLabel* red) {
     for (QLabel* link : {Label12, Label13, Label14})
-        setTextColour(link, link == red ? Qt::red : Qt::blue);
+        ui::setTextColour(link, link == red ? Qt::red : Qt::blue);
 }
 
 void AboutPage::Label10MouseMove() {

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/selection.h"
+#include "ui/widget_setup.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
-
-#include <utility>
 
 namespace zelvik {
 
@@ -64,12 +63,13 @@ TForm14::TForm14(TForm7& scanner, QWidget* parent) : QDialog(parent), scanner_(s
 }
 
 void TForm14::nameControls() {
-    const std::pair<QObject*, const char*> controls[] = {
-        {ListBox1, "ListBox1"}, {Dodaj, "Dodaj"},           {Usun, "Usun"},
-        {Zamknij, "Zamknij"},   {StatusBar1, "StatusBar1"},
-    };
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({
+        {ListBox1, "ListBox1"},
+        {Dodaj, "Dodaj"},
+        {Usun, "Usun"},
+        {Zamknij, "Zamknij"},
+        {StatusBar1, "StatusBar1"},
+    });
 }
 
 void TForm14::showEvent(QShowEvent* event) {

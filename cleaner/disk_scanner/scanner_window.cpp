@@ -9,6 +9,7 @@
 #include "ui/drive_combo.h"
 #include "ui/message_pump.h"
 #include "ui/selection.h"
+#include "ui/widget_setup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +110,7 @@ TForm7::TForm7(const platform::DriveTable& drives, QWidget* parent)
 }
 
 void TForm7::nameControls() {
-    const std::pair<QObject*, const char*> controls[] = {
+    ui::setObjectNames({
         {lista_maska, "lista_maska"},
         {bezpieczny, "bezpieczny"},
         {szukaj_wszystkie, "szukaj_wszystkie"},
@@ -141,9 +142,7 @@ void TForm7::nameControls() {
         {menu_smiec, "menu_smiec"},
         {usun_smiec, "usun_smiec"},
         {nie_usun, "nie_usun"},
-    };
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    });
 }
 
 TForm7::~TForm7() = default;

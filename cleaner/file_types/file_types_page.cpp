@@ -2,6 +2,7 @@
 
 #include "cleaner/file_types/file_type_table.h"
 #include "ui/dialogs.h"
+#include "ui/widget_setup.h"
 
 #include <QFontInfo>
 #include <QFrame>
@@ -23,17 +24,6 @@
 namespace cleaner {
 
 namespace {
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
 
 void setBold(QWidget* widget) {
     QFont font = widget->font();
@@ -93,7 +83,7 @@ Tpowiekszenie_typ::Tpowiekszenie_typ(const QString& type, const QString& descrip
     smiec->setObjectName(QStringLiteral("smiec"));
     smiec->setReadOnly(true);
     setBold(smiec);
-    setTextColour(smiec, kNavy);
+    ui::setTextColour(smiec, kNavy);
     layout->addWidget(smiec, 2, 1);
 
     auto* button = new QPushButton(QStringLiteral("OK"), this);
@@ -150,12 +140,12 @@ void FileTypesPage::buildTable() {
     for (int column = 0; column < 3; ++column)
         lista_typ->setColumnWidth(column, widths[column]);
     lista_typ->horizontalHeader()->setStretchLastSection(true);
-    setTextColour(lista_typ, kNavy);
+    ui::setTextColour(lista_typ, kNavy);
 
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::string_view cells[] = {rows[row].type, rows[row].description, rows[row].junk};
         for (int column = 0; column < 3; ++column) {
-            auto* item = new QTableWidgetItem(text(cells[column]));
+            auto* item = new QTableWidgetItem(ui::utf8Text(cells[column]));
             item->setForeground(kNavy);
             lista_typ->setItem(static_cast<int>(row), column, item);
         }
@@ -185,7 +175,7 @@ void FileTypesPage::buildLegend() {
 
     auto* heading = new QLabel(QStringLiteral("Legenda"), Panel4);
     setBold(heading);
-    setTextColour(heading, kNavy);
+    ui::setTextColour(heading, kNavy);
     grid->addWidget(heading, 0, 0, 1, 4);
 
     struct Range {

@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/mode_settings.h"
 #include "ui/message_pump.h"
+#include "ui/widget_setup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +16,6 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace zelvik {
 
@@ -138,7 +137,7 @@ TAdmin::TAdmin(QWidget* parent) : QDialog(parent) {
 }
 
 void TAdmin::nameControls() {
-    const std::pair<QObject*, const char*> controls[] = {
+    ui::setObjectNames({
         {komunikat, "komunikat"},
         {reczna, "reczna"},
         {Automat, "Automat"},
@@ -155,9 +154,7 @@ void TAdmin::nameControls() {
         {edit_licznik, "edit_licznik"},
         {Zastosuj, "Zastosuj"},
         {Anuluj, "Anuluj"},
-    };
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    });
 }
 
 void TAdmin::showEvent(QShowEvent* event) {

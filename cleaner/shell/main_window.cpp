@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/message_pump.h"
 #include "ui/task_pane.h"
+#include "ui/widget_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,28 +78,26 @@ TForm1::TForm1(platform::DriveTable drives, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::nameControls() {
-    const std::pair<QObject*, const char*> controls[] = {{pages, "pages"},
-                                                         {Label1, "Label1"},
-                                                         {lbl_so, "lbl_so"},
-                                                         {lbl_user, "lbl_user"},
-                                                         {lbl_data, "lbl_data"},
-                                                         {czas2, "czas2"},
-                                                         {SpeedButton1, "SpeedButton1"},
-                                                         {pasek, "pasek"},
-                                                         {Panel3, "Panel3"},
-                                                         {Edytor, "Edytor"},
-                                                         {Edit2, "Edit2"},
-                                                         {Edit3, "Edit3"},
-                                                         {usr, "usr"},
-                                                         {CheckBox1, "CheckBox1"},
-                                                         {ostatnie, "ostatnie"},
-                                                         {indeks, "indeks"},
-                                                         {raport2, "raport2"},
-                                                         {konf1, "konf1"},
-                                                         {Timer1, "Timer1"},
-                                                         {Ikona1, "Ikona1"}};
-    for (const auto& [object, name] : controls)
-        object->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({{pages, "pages"},
+                        {Label1, "Label1"},
+                        {lbl_so, "lbl_so"},
+                        {lbl_user, "lbl_user"},
+                        {lbl_data, "lbl_data"},
+                        {czas2, "czas2"},
+                        {SpeedButton1, "SpeedButton1"},
+                        {pasek, "pasek"},
+                        {Panel3, "Panel3"},
+                        {Edytor, "Edytor"},
+                        {Edit2, "Edit2"},
+                        {Edit3, "Edit3"},
+                        {usr, "usr"},
+                        {CheckBox1, "CheckBox1"},
+                        {ostatnie, "ostatnie"},
+                        {indeks, "indeks"},
+                        {raport2, "raport2"},
+                        {konf1, "konf1"},
+                        {Timer1, "Timer1"},
+                        {Ikona1, "Ikona1"}});
 }
 
 void TForm1::buildPages() {

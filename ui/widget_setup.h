@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+class QColor;
+class QObject;
+class QWidget;
+
+// Small steps that building the programs' windows repeats.
+namespace ui {
+
+// A text held as UTF-8 bytes (the tables and literals of the Qt-free layers).
+QString utf8Text(std::string_view utf8);
+
+// The colour of a control's text: labels paint with WindowText, editors and lists with Text.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// Gives each control its member's name as its object name, by which it is found.
+void setObjectNames(std::initializer_list<std::pair<QObject*, const char*>> controls);
+
+} // namespace ui
