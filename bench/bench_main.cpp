@@ -1,7 +1,8 @@
 // Runs every benchmark and prints one table: bench_all [--runs N] [--only junk|disk|virus]
-// [SIZE...] Sizes are numbers of files in the test trees (default 100 000). Each figure is the
-// median of N runs (default 3, at least 3) with the minimum and maximum. Exits with 1 when a target
-// is missed or the two sides of a comparison did not do the same work.
+// [SIZE...] Sizes are numbers of files in the test trees (default 100 000); the junk list's
+// memory is measured once more at 300 000 listed rows. Each figure is the median of N runs
+// (default 3, at least 3) with the minimum and maximum. Exits with 1 when a target is missed or
+// the two sides of a comparison did not do the same work.
 #include "bench/benchmarks.h"
 #include "ui/application.h"
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     auto run = [&](const char* group, std::size_t size, const std::function<void()>& work) {
         if (!only.empty() && only != group)
             return;
-        std::printf("%s, %zu files...\n", group, size);
+        std::printf("%s, %zu...\n", group, size);
         std::fflush(stdout);
         try {
             work();
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         run("disk", size, [&] { bench::diskScanBenchmarks(size, runs, table); });
         run("virus", size, [&] { bench::virusBenchmarks(size, runs, table); });
     }
+    run("junk", 300000, [&] { bench::junkMemoryBenchmark(300000, table); });
     run("virus", 20000, [&] { bench::virusFoundBenchmarks(runs, table); });
     table.print();
     return table.allPassed() ? 0 : 1;

@@ -124,9 +124,10 @@ std::size_t createFiles(const fs::path& root, std::size_t count,
 
 std::size_t buildTree(const fs::path& root, std::size_t count,
                       const std::function<std::string(std::size_t)>& name,
-                      const std::function<bool(std::size_t)>& counted) {
-    return createFiles(
-        root, count, name, counted, [](std::size_t) { return true; }, true);
+                      const std::function<bool(std::size_t)>& counted,
+                      const std::function<bool(std::size_t)>& made) {
+    const auto all = [](std::size_t) { return true; };
+    return createFiles(root, count, name, counted, made ? made : all, true);
 }
 
 std::size_t restoreCounted(const fs::path& root, std::size_t count,

@@ -39,10 +39,12 @@ std::size_t runCountingLines(const std::vector<std::string>& argv);
 
 // A tree of `count` files in directories of 100 files, each directory at a depth of 1 to 10
 // levels below the root, directory names in mixed letter case. File j gets the name name(j) and
-// four bytes of content. Returns how many files `counted` selects.
+// four bytes of content. Returns how many files `counted` selects. With `made`, only the files it
+// selects are made (the directories all are).
 std::size_t buildTree(const std::filesystem::path& root, std::size_t count,
                       const std::function<std::string(std::size_t)>& name,
-                      const std::function<bool(std::size_t)>& counted);
+                      const std::function<bool(std::size_t)>& counted,
+                      const std::function<bool(std::size_t)>& made = {});
 // Puts back the files of a tree built by buildTree that `counted` selects (after a benchmark
 // deleted them): the next run of either side meets the same tree, and a large tree is not built
 // again for every run. Returns how many files it made.

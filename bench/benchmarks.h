@@ -7,6 +7,8 @@
 namespace bench {
 
 void junkBenchmarks(std::size_t size, int runs, Table& table);
+// The memory of the junk list holding `rows` rows.
+void junkMemoryBenchmark(std::size_t rows, Table& table);
 void diskScanBenchmarks(std::size_t size, int runs, Table& table);
 void virusBenchmarks(std::size_t size, int runs, Table& table);
 // Independent of the tree size: 5 000 and 20 000 found files.

@@ -63,48 +63,89 @@ std::size_t pathTextBytes(const fs::path& driveC) {
     return bytes;
 }
 
+// The cleaner's window over a drive C: with one location, "C:\tree" "*.tmp", in a world of its
+// own; search() runs the junk search of the window and checks what it shows.
+class JunkWindow {
+public:
+    explicit JunkWindow(const char* name) : world_(name) {
+        const fs::path install = world_.install();
+        fs::create_directories(install / "dosdevices");
+        fs::create_directories(driveC());
+        fs::create_directory_symlink(driveC(), install / "dosdevices/c:");
+        // A configured installation: showing the window opens no first-run configuration.
+        std::ofstream(install / "prof.dat") << "bench\r\n";
+        // Saved options: subdirectories searched, nothing else. Every activation of the window
+        // reloads them, so setting the boxes by hand would not last.
+        std::ofstream(install / "ust.dat") << "1\r\n0\r\n0\r\n0\r\n";
+    }
+
+    fs::path driveC() const { return world_.root() / "drive_c"; }
+    fs::path tree() const { return driveC() / "tree"; }
+
+    // Opens the window once the tree is built; `junk` is the number of files it must list.
+    void open(std::size_t junk) {
+        junk_ = junk;
+        drives_ = platform::DriveTable::load();
+        windows_ = std::make_unique<zelvik::Program>(drives_);
+        form().show();
+        QApplication::processEvents();
+        windows_->locations->model().reset({{"C:\\tree", "*.tmp"}});
+        auto* settings = form().findChild<QWidget*>(QStringLiteral("ustawienia2"));
+        settings->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+        settings->findChild<QCheckBox*>(QStringLiteral("raport2"))->setChecked(false);
+    }
+
+    void search() {
+        windows_->junk->Skaner_smieci();
+        const std::size_t listed = junkList().size();
+        check(listed == junk_, "the search listed " + std::to_string(listed) + " files, find " +
+                                   std::to_string(junk_));
+        const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk_);
+        check(form().statusPanel(1) == found,
+              "status after the search: " + form().statusPanel(1).toStdString());
+    }
+
+    // The heap the first search of the window takes per listed row, beyond the bytes of the
+    // rows' Windows paths (nothing of the list is allocated beforehand).
+    double firstSearchBytesPerRow() {
+        const std::size_t before = heapInUse();
+        search();
+        const std::size_t after = heapInUse();
+        const double growth = static_cast<double>(after - std::min(after, before));
+        return (growth - static_cast<double>(pathTextBytes(driveC()))) / static_cast<double>(junk_);
+    }
+
+    zelvik::TForm1& form() { return *windows_->Form1; }
+    zelvik::JunkController& junk() { return *windows_->junk; }
+    JunkListModel& junkList() { return windows_->junk->junkList(); }
+    const platform::DriveTable& drives() const { return drives_; }
+
+private:
+    BenchWorld world_;
+    platform::DriveTable drives_;
+    std::unique_ptr<zelvik::Program> windows_;
+    std::size_t junk_ = 0;
+};
+
+void addMemoryRow(Table& table, std::size_t size, double perRow, const char* operation) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f B/row", perRow);
+    table.add({operation, size, "-", text, "-", "<= 150 B/row", perRow <= 150});
+}
+
 } // namespace
 
 void junkBenchmarks(std::size_t size, int runs, Table& table) {
-    const BenchWorld world("junk-bench");
-    const fs::path install = world.install();
-    fs::create_directories(install / "dosdevices");
-    const fs::path driveC = world.root() / "drive_c";
-    const fs::path tree = driveC / "tree";
-    fs::create_directories(driveC);
-    fs::create_directory_symlink(driveC, install / "dosdevices/c:");
-    // A configured installation: showing the window opens no first-run configuration.
-    std::ofstream(install / "prof.dat") << "bench\r\n";
-    // Saved options: subdirectories searched, nothing else. Every activation of the window
-    // reloads them, so setting the boxes by hand would not last.
-    std::ofstream(install / "ust.dat") << "1\r\n0\r\n0\r\n0\r\n";
-
+    JunkWindow window("junk-bench");
+    const fs::path tree = window.tree();
     const std::size_t junk = buildTree(tree, size, junkName, isJunk);
     const std::size_t kept = size - junk;
     check(runCountingLines(findList(tree)) == junk, "find lists another number of files");
-    const platform::DriveTable drives = platform::DriveTable::load();
-
-    zelvik::Program windows(drives);
-    zelvik::TForm1& form = *windows.Form1;
-    form.show();
-    QApplication::processEvents();
-    windows.locations->model().reset({{"C:\\tree", "*.tmp"}});
-    auto* settings = form.findChild<QWidget*>(QStringLiteral("ustawienia2"));
-    settings->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
-    settings->findChild<QCheckBox*>(QStringLiteral("raport2"))->setChecked(false);
-    const QString found = QStringLiteral("Znaleziono śmieci: ") + QString::number(junk);
-
-    auto search = [&] {
-        windows.junk->Skaner_smieci();
-        check(windows.junk->junkList().size() == junk,
-              "the search listed " + std::to_string(windows.junk->junkList().size()) +
-                  " files, find " + std::to_string(junk));
-        check(form.statusPanel(1) == found,
-              "status after the search: " + form.statusPanel(1).toStdString());
-    };
+    window.open(junk);
+    auto search = [&] { window.search(); };
 
     auto bareWalk = [&] {
-        cleaner::JunkSearch walk(drives);
+        cleaner::JunkSearch walk(window.drives());
         CountingSink sink;
         const auto start = Clock::now();
         walk.reset();
@@ -114,20 +155,17 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         return seconds;
     };
 
-    // The first search of the window measures the memory of its list (nothing is allocated
-    // beforehand) and, untimed, warms it up (fonts, first layout of the list) as the other two
-    // sides are warmed up by one untimed run each.
-    const std::size_t heapBefore = heapInUse();
-    search();
-    const std::size_t heapAfter = heapInUse();
-    const std::size_t heapGrowth = heapAfter - std::min(heapAfter, heapBefore);
+    // The first search of the window measures the memory of its list and, untimed, warms it up
+    // (fonts, first layout of the list) as the other two sides are warmed up by one untimed run
+    // each.
+    const double bytesPerRow = window.firstSearchBytesPerRow();
     runCountingLines(findList(tree));
     bareWalk();
 
     // Searches, find and the bare walk take turns, so a change of load hits all three.
     Samples searchTimes, findTimes, walkTimes;
     for (int run = 0; run < runs; ++run) {
-        windows.junk->junkList().clear();
+        window.junkList().clear();
         auto start = Clock::now();
         search();
         searchTimes.values.push_back(secondsSince(start));
@@ -143,17 +181,11 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
                    "find");
     table.addRatio("junk search (window) vs bare walk", size, walkTimes, searchTimes, 1.2, "walk");
 
-    const std::size_t pathBytes = pathTextBytes(driveC);
-    const double perRow = (static_cast<double>(heapGrowth) - static_cast<double>(pathBytes)) /
-                          static_cast<double>(junk);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f B/row", perRow);
-    table.add(
-        {"junk list memory beyond path text", size, "-", text, "-", "<= 150 B/row", perRow <= 150});
+    addMemoryRow(table, size, bytesPerRow, "junk list memory beyond path text");
 
     const StopResult stop = stopMidWalk(
-        searchTimes.median() / 3, [&] { windows.junk->Skaner_smieci(); },
-        [&] { form.SpeedButton1Click(); });
+        searchTimes.median() / 3, [&] { window.junk().Skaner_smieci(); },
+        [&] { window.form().SpeedButton1Click(); });
     addStopRows(table, "junk search", size, stop);
 
     // Removal: either side meets the whole tree; the files it deleted are put back after it.
@@ -161,9 +193,9 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     for (int run = 0; run < runs; ++run) {
         search();
         auto start = Clock::now();
-        windows.junk->Usun_smietnik();
+        window.junk().Usun_smietnik();
         removeTimes.values.push_back(secondsSince(start));
-        check(windows.junk->failureCount() == 0, "the removal failed on some files");
+        check(window.junk().failureCount() == 0, "the removal failed on some files");
         check(countFiles(tree) == kept, "the removal left another number of files");
 
         restoreCounted(tree, size, junkName, isJunk);
@@ -175,6 +207,16 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
         restoreCounted(tree, size, junkName, isJunk);
     }
     table.addRatio("junk removal vs find -delete", size, deleteTimes, removeTimes, 1.1, "find");
+}
+
+void junkMemoryBenchmark(std::size_t rows, Table& table) {
+    JunkWindow window("junk-memory");
+    // The listed files of a tree of rows / 0.3 files, in its directories: the files the search
+    // passes over cost the list nothing, so they are not made.
+    const std::size_t size = rows * 10 / 3;
+    const std::size_t junk = buildTree(window.tree(), size, junkName, isJunk, isJunk);
+    window.open(junk);
+    addMemoryRow(table, junk, window.firstSearchBytesPerRow(), "junk list memory, listed rows");
 }
 
 } // namespace bench

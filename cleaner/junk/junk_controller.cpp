@@ -42,7 +42,8 @@ public:
     void pump() override { ui::pumpMessagesWhenDue(); }
     bool stopRequested() override { return junk_.host_.guard().stopRequested(); }
     bool ignoreIndexDat() override { return junk_.host_.options().ignoreIndexDat; }
-    void record(const cleaner::JunkRow& row) override { junk_.junkModel_->append(row); }
+    // The search queues the row itself, and the list shows that queue.
+    void record(const cleaner::JunkRow&) override {}
     void scanning(const std::string& text) override { junk_.host_.activityLine().set(text); }
 
 private:
@@ -51,7 +52,7 @@ private:
 
 JunkController::JunkController(ShellHost& host, const LocationModel& locations)
     : QObject(host.window()), host_(host), locations_(locations), search_(host.drives()),
-      junkModel_(new JunkListModel(this)),
+      junkModel_(new JunkListModel(search_.paths(), this)),
       display_(new ui::DisplayThrottle([this] { flushWalkDisplay(); }, this)),
       emptyTrash_([] { platform::emptyTrash(); }) {
     search_.paths().setActive(1);
@@ -158,7 +159,8 @@ void JunkController::Skaner_smieci() {
         endSearch();
 }
 
-// What every search clears first: the junk list, the failures and the search's lists.
+// What every search clears first: the junk list (the search's lists), the failures and the
+// search's counters.
 void JunkController::beginSearch() {
     host_.commands().setEnabled(QStringLiteral("Wyszukaj1"), false);
     host_.setStatusPanel(StatusPanel::Action, QStringLiteral("Wyszukiwanie śmieci..."));
@@ -228,7 +230,6 @@ void JunkController::scanSelectedLocations(const std::vector<cleaner::Location>&
     const auto busy = host_.guard().start();
     if (!busy)
         return;
-    search_.reset();
     host_.startSearchClock();
     host_.showCommandsBusy();
     host_.commands().setEnabled(QStringLiteral("Wyszukaj1"), false);

@@ -143,7 +143,6 @@ void JunkController::Usun_smietnik() {
 
     host_.setStatusLine(QStringLiteral("Czyszczenie list. Proszę czekać..."));
     junkModel_->clear();
-    search_.paths().clear();
     host_.setProgress(0);
     host_.activityLine().show(QStringLiteral("Status..."));
     zapisz_date();
@@ -197,7 +196,7 @@ void JunkController::smiecie_plikClick() {
     if (row < 0)
         return;
     const auto index = static_cast<std::size_t>(row);
-    const auto result = cleaner::deleteRow(search_.paths(), index, junkModel_->row(index));
+    const auto result = cleaner::deleteRow(search_.paths(), index);
     if (!result.error) {
         junkModel_->removeRowAt(index);
         host_.setStatusPanel(StatusPanel::Action, QStringLiteral("Znaleziono śmieci: ") +
@@ -213,10 +212,8 @@ void JunkController::nie_usuwaj_plClick() {
     const int row = selectedJunkRow();
     if (junkModel_->size() == 0 || row < 0)
         return;
-    const auto index = static_cast<std::size_t>(row);
-    // The row goes only together with its queued path, so a file kept out is never deleted.
-    if (cleaner::keepRow(search_.paths(), index, junkModel_->row(index)))
-        junkModel_->removeRowAt(index);
+    // The row is the queued path, so a file kept out is never deleted.
+    junkModel_->removeRowAt(static_cast<std::size_t>(row));
 }
 
 void JunkController::Czysc_listeClick() {
@@ -269,12 +266,10 @@ void JunkController::zastosuj_filtrClick() {
 }
 
 void JunkController::Zastosowanie_filtrow() {
-    // The lists are filtered in memory in one go, with no pumping in between, so no command can
-    // run while the junk list and the path lists disagree.
-    junkModel_->flush();
-    const auto dropped =
-        cleaner::filterByExtension(search_.paths(), edit_filtr_->text().toStdString());
-    junkModel_->removeRows(dropped);
+    // The lists are filtered in memory in one go, with no pumping in between.
+    const std::string filter = edit_filtr_->text().toStdString();
+    junkModel_->changeAll(
+        [&](cleaner::PathLists& paths) { cleaner::filterByExtension(paths, filter); });
     host_.pump();
     ListView1_->viewport()->repaint();
 }

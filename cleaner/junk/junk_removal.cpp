@@ -19,8 +19,9 @@ std::vector<std::string> removeQueued(const PathLists& paths, const RemovalProgr
         if (progress.listStarted)
             progress.listStarted(number, list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (removal.remove(list[i]))
-                failed.push_back(list[i].windowsPath());
+            const QueuedPath file = list[i];
+            if (removal.remove(file))
+                failed.push_back(file.windowsPath());
             if (progress.tried)
                 progress.tried(i);
         }
@@ -28,31 +29,12 @@ std::vector<std::string> removeQueued(const PathLists& paths, const RemovalProgr
     return failed;
 }
 
-namespace {
-
-// The queued entry of a row, only when it is the very record the row shows.
-const QueuedPath* matchingEntry(const PathLists& paths, std::size_t row,
-                                const platform::WalkedFile& listed) {
-    const QueuedPath* entry = paths.atRow(row);
-    return entry && entry->directory == listed.directory && entry->name == listed.name ? entry
-                                                                                       : nullptr;
-}
-
-} // namespace
-
-RowDeletion deleteRow(PathLists& paths, std::size_t row, const platform::WalkedFile& listed) {
-    const QueuedPath* entry = matchingEntry(paths, row, listed);
+RowDeletion deleteRow(const PathLists& paths, std::size_t row) {
+    const std::optional<QueuedPath> entry = paths.atRow(row);
     if (!entry)
-        return {listed.windowsPath(), std::make_error_code(std::errc::invalid_argument)};
+        return {{}, std::make_error_code(std::errc::invalid_argument)};
     platform::Removal removal;
-    RowDeletion result{entry->windowsPath(), removal.remove(*entry)};
-    if (!result.error)
-        paths.removeRow(row);
-    return result;
-}
-
-bool keepRow(PathLists& paths, std::size_t row, const platform::WalkedFile& listed) {
-    return matchingEntry(paths, row, listed) && paths.removeRow(row);
+    return {entry->windowsPath(), removal.remove(*entry)};
 }
 
 std::string lastThreeCharacters(const std::string& text) {
@@ -71,16 +53,15 @@ std::vector<std::size_t> filterByExtension(PathLists& paths, const std::string& 
     std::size_t firstRow = 0;
     for (int number = 1; number <= PathLists::kCount; ++number) {
         auto& list = paths.list(number);
-        std::vector<QueuedPath> kept;
-        kept.reserve(list.size());
+        std::vector<std::size_t> droppedHere;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (lastThreeCharacters(list[i].windowsPath()) == filter)
-                kept.push_back(std::move(list[i]));
-            else
+            if (lastThreeCharacters(list[i].windowsPath()) != filter) {
+                droppedHere.push_back(i);
                 dropped.push_back(firstRow + i);
+            }
         }
         firstRow += list.size();
-        list = std::move(kept);
+        list.erase(droppedHere);
     }
     return dropped;
 }

@@ -27,17 +27,12 @@ std::vector<std::string> removeQueued(const PathLists& paths, const RemovalProgr
 // Result of deleting the file of one junk-list row.
 struct RowDeletion {
     std::string path;      // the row's path as shown
-    std::error_code error; // empty on success
+    std::error_code error; // empty on success; invalid_argument when there is no such row
 };
 
-// Deletes the file queued for junk-list row `row` (looked up over all four lists) and, on
-// success, takes it out of the queue. `listed` is the row the user chose: a queued entry that is
-// not that very record is refused, so a row never deletes another row's file.
-RowDeletion deleteRow(PathLists& paths, std::size_t row, const platform::WalkedFile& listed);
-
-// Takes the file of junk-list row `row` out of the queue; false when the row has no entry or its
-// entry is not the listed record.
-bool keepRow(PathLists& paths, std::size_t row, const platform::WalkedFile& listed);
+// Deletes the file queued for junk-list row `row` (looked up over all four lists). The queue is
+// left as it is: the caller takes the row out of the list on success.
+RowDeletion deleteRow(const PathLists& paths, std::size_t row);
 
 // The extension filter: keeps only the queued files whose shown path ends in `filter` exactly
 // (its last three characters; letter case counts; a filter of another length keeps nothing).

@@ -17,9 +17,9 @@ void PathLists::clear() {
         list.clear();
 }
 
-void PathLists::add(std::int32_t fileCounter, QueuedPath entry) {
+void PathLists::add(std::int32_t fileCounter, const QueuedPath& entry) {
     active_ = listForCounter(fileCounter);
-    lists_[active_ - 1].push_back(std::move(entry));
+    lists_[active_ - 1].push_back(entry);
 }
 
 std::size_t PathLists::totalSize() const {
@@ -29,19 +29,19 @@ std::size_t PathLists::totalSize() const {
     return total;
 }
 
-const QueuedPath* PathLists::atRow(std::size_t row) const {
+std::optional<QueuedPath> PathLists::atRow(std::size_t row) const {
     for (const auto& list : lists_) {
         if (row < list.size())
-            return &list[row];
+            return list[row];
         row -= list.size();
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool PathLists::removeRow(std::size_t row) {
     for (auto& list : lists_) {
         if (row < list.size()) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
+            list.erase(row);
             return true;
         }
         row -= list.size();

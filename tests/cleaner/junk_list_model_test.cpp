@@ -1,5 +1,5 @@
-// The junk list keeps its rows compactly (a directory number, the name in a shared pool); what it
-// shows and hands back must be exactly the record it was given.
+// The junk list shows the search's path lists: what it shows and hands back must be exactly the
+// queued record, and the view must learn of every change the list makes to them.
 #include "cleaner/junk/junk_list_model.h"
 #include "platform/date_format.h"
 
@@ -11,6 +11,7 @@
 
 namespace {
 
+using cleaner::PathLists;
 using platform::WalkedDirectory;
 using platform::WalkedFile;
 
@@ -56,11 +57,12 @@ TEST_P(JunkListRowTexts, ShowsTheSameTextsAndRecordItWasGiven) {
     const ShownRow& c = GetParam();
     const auto root = directory("C:\\", nullptr);
     const auto dir = directory(c.directoryText, root);
-    JunkListModel model;
+    PathLists paths;
+    JunkListModel model(paths);
     // Rows of another directory around it: the row must not take a neighbour's directory or name.
-    model.append({root, "before", 1, 2});
-    model.append({dir, c.hostName, c.size, 1700000000});
-    model.append({root, "after", 3, 4});
+    paths.add(2, {root, "before", 1, 2});
+    paths.add(3, {dir, c.hostName, c.size, 1700000000});
+    paths.add(4, {root, "after", 3, 4});
     model.flush();
 
     ASSERT_EQ(model.rowCount(), 3);
@@ -71,7 +73,7 @@ TEST_P(JunkListRowTexts, ShowsTheSameTextsAndRecordItWasGiven) {
     EXPECT_EQ(model.fullPath(1), c.directoryText + c.nameText);
 
     const WalkedFile back = model.row(1);
-    EXPECT_EQ(back.directory, dir); // the very record, as a deletion compares it
+    EXPECT_EQ(back.directory, dir); // the very record the removal deletes by
     EXPECT_EQ(back.name, c.hostName);
     EXPECT_EQ(back.size, c.size);
     EXPECT_EQ(back.lastWrite, 1700000000);
@@ -82,63 +84,45 @@ TEST_P(JunkListRowTexts, ShowsTheSameTextsAndRecordItWasGiven) {
 INSTANTIATE_TEST_SUITE_P(Names, JunkListRowTexts, testing::ValuesIn(kShownRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Many rows spread over several directories that come back (two locations over one tree), more
-// names than one block of the pool holds, then rows removed one by one and in a batch.
-TEST(JunkListRows, KeepTheirRecordsAcrossPoolBlocksAndRemovals) {
+// Rows over the first two path lists: queued rows wait for a flush, and a row the list drops
+// leaves the path lists with it, wherever it lies.
+TEST(JunkListRows, FollowThePathListsAndTellTheView) {
     const auto root = directory("C:\\", nullptr);
-    std::vector<std::shared_ptr<const WalkedDirectory>> directories;
-    for (int d = 0; d < 3; ++d)
-        directories.push_back(directory("C:\\d" + std::to_string(d) + "\\", root));
-    std::vector<WalkedFile> given;
-    for (int i = 0; i < 9000; ++i) {
-        const auto& dir = directories[static_cast<std::size_t>(i / 7 % 3)];
-        given.push_back({dir, "file" + std::to_string(i) + std::string(i % 17, 'x') + ".tmp", i,
-                         static_cast<std::time_t>(1000 + i)});
-    }
-    JunkListModel model;
-    for (const WalkedFile& file : given)
-        model.append(file);
-    // Rows are counted before they are shown.
-    EXPECT_EQ(model.size(), given.size());
+    PathLists paths;
+    JunkListModel model(paths);
+    int inserted = 0;
+    int reset = 0;
+    std::vector<int> removed;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++reset; });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int) { removed.push_back(first); });
+    for (std::int32_t counter = 2; counter <= 32740; ++counter)
+        paths.add(counter, {root, "f" + std::to_string(counter) + ".tmp", counter, 0});
+    // Counted at once, shown at the next flush, in one insertion.
+    EXPECT_EQ(model.size(), 32739u);
     EXPECT_EQ(model.rowCount(), 0);
+    model.flush();
+    EXPECT_EQ(model.rowCount(), 32739);
+    EXPECT_EQ(inserted, 1);
 
-    auto expectSame = [&] {
-        ASSERT_EQ(model.size(), given.size());
-        for (std::size_t i = 0; i < given.size(); ++i) {
-            const WalkedFile row = model.row(i);
-            ASSERT_EQ(row.directory, given[i].directory) << i;
-            ASSERT_EQ(row.name, given[i].name) << i;
-            ASSERT_EQ(row.size, given[i].size) << i;
-            ASSERT_EQ(row.lastWrite, given[i].lastWrite) << i;
-        }
-    };
-    expectSame();
+    // Row 32735 is the second entry of the second list.
+    model.removeRowAt(32735);
+    EXPECT_EQ(removed, std::vector<int>{32735});
+    EXPECT_EQ(paths.list(2).size(), 4u);
+    EXPECT_EQ(cell(model, 32735, 1), QStringLiteral("f32738.tmp"));
+    model.removeRowAt(40000); // no such row
+    EXPECT_EQ(removed.size(), 1u);
 
-    model.removeRowAt(0);
-    given.erase(given.begin());
-    model.removeRowAt(4000);
-    given.erase(given.begin() + 4000);
-    EXPECT_EQ(model.rowCount(), static_cast<int>(given.size()));
-    expectSame();
-
-    std::vector<std::size_t> dropped;
-    for (std::size_t i = 0; i < given.size(); i += 3)
-        dropped.push_back(i);
-    model.removeRows(dropped);
-    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
-        given.erase(given.begin() + static_cast<std::ptrdiff_t>(*it));
-    EXPECT_EQ(model.rowCount(), static_cast<int>(given.size()));
-    expectSame();
-    EXPECT_EQ(cell(model, 0, 0), QStringLiteral("C:\\d0\\"));
-    EXPECT_EQ(cell(model, 0, 1), QString::fromStdString(given[0].name));
+    model.changeAll([](PathLists& lists) { lists.removeRow(0); });
+    EXPECT_EQ(reset, 1);
+    EXPECT_EQ(model.rowCount(), 32737);
+    EXPECT_EQ(cell(model, 0, 1), QStringLiteral("f3.tmp"));
 
     model.clear();
-    EXPECT_EQ(model.size(), 0u);
-    model.append({nullptr, "loose.tmp", 1, 2});
-    model.flush();
-    EXPECT_EQ(model.row(0).directory, nullptr);
-    EXPECT_EQ(cell(model, 0, 0), QString());
-    EXPECT_EQ(model.fullPath(0), "loose.tmp");
+    EXPECT_EQ(paths.totalSize(), 0u);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.row(0).name, ""); // no such row: an empty record
 }
 
 } // namespace

@@ -137,8 +137,9 @@ TEST_F(JunkRemovalTest, OnlyListsUpToTheActiveOneAreDeleted) {
     EXPECT_TRUE(fs::exists(c / "loc/f2.tmp"));
 }
 
-TEST_F(JunkRemovalTest, SingleRowCommandsFindRowsBeyondTheFirstList) {
+TEST_F(JunkRemovalTest, TheSingleFileCommandDeletesTheRowsFileBeyondTheFirstList) {
     Sandbox::writeFile(c / "loc/f32737.tmp", "x");
+    Sandbox::writeFile(c / "loc/f32738.tmp", "x");
     search();
     const WalkedFile file = walkedFile(listed, "C:\\loc\\f32737.tmp");
     PathLists lists;
@@ -146,38 +147,30 @@ TEST_F(JunkRemovalTest, SingleRowCommandsFindRowsBeyondTheFirstList) {
         lists.add(counter, {file.directory, "f" + std::to_string(counter) + ".tmp", 0, 0});
 
     // Row 32735 is the second entry of the second list.
-    const auto deleted = cleaner::deleteRow(lists, 32735, *lists.atRow(32735));
+    const auto deleted = cleaner::deleteRow(lists, 32735);
     EXPECT_FALSE(deleted.error);
     EXPECT_EQ(deleted.path, "C:\\loc\\f32737.tmp");
     EXPECT_FALSE(fs::exists(c / "loc/f32737.tmp"));
-    EXPECT_EQ(lists.list(2).size(), 4u);
-    EXPECT_EQ(lists.atRow(32735)->windowsPath(), "C:\\loc\\f32738.tmp");
+    EXPECT_TRUE(fs::exists(c / "loc/f32738.tmp"));
+    // Taking the row out of the list is the caller's step.
+    EXPECT_EQ(lists.totalSize(), 32739u);
 
-    EXPECT_TRUE(cleaner::keepRow(lists, 32735, *lists.atRow(32735)));
-    EXPECT_EQ(lists.atRow(32735)->windowsPath(), "C:\\loc\\f32739.tmp");
-    EXPECT_EQ(lists.list(1).size(), 32734u);
+    const auto none = cleaner::deleteRow(lists, 32739);
+    EXPECT_EQ(none.error, std::errc::invalid_argument);
+    EXPECT_TRUE(fs::exists(c / "loc/f32738.tmp"));
 }
 
-TEST_F(JunkRemovalTest, ARowWhoseQueuedPathDiffersIsRefused) {
-    Sandbox::writeFile(c / "loc/a.tmp", "x");
+TEST_F(JunkRemovalTest, AFailedSingleDeletionNamesTheFile) {
     Sandbox::writeFile(c / "loc/b.tmp", "x");
     search();
     PathLists lists;
-    queue(lists, 2, "C:\\loc\\a.tmp");
-    queue(lists, 3, "C:\\loc\\b.tmp");
-    const WalkedFile b = walkedFile(listed, "C:\\loc\\b.tmp");
-
-    EXPECT_TRUE(cleaner::deleteRow(lists, 0, b).error);
-    EXPECT_FALSE(cleaner::keepRow(lists, 0, b));
-    EXPECT_TRUE(fs::exists(c / "loc/a.tmp"));
-    EXPECT_EQ(lists.totalSize(), 2u);
-
-    // A failed deletion keeps the path queued.
+    queue(lists, 2, "C:\\loc\\b.tmp");
     fs::permissions(c / "loc/b.tmp", fs::perms::owner_write, fs::perm_options::remove);
-    const auto failed = cleaner::deleteRow(lists, 1, b);
+
+    const auto failed = cleaner::deleteRow(lists, 0);
     EXPECT_TRUE(failed.error);
     EXPECT_EQ(failed.path, "C:\\loc\\b.tmp");
-    EXPECT_EQ(lists.totalSize(), 2u);
+    EXPECT_TRUE(fs::exists(c / "loc/b.tmp"));
 }
 
 TEST_F(JunkRemovalTest, AFileAProgramHoldsOpenStaysAndIsAFailure) {
@@ -193,11 +186,10 @@ TEST_F(JunkRemovalTest, AFileAProgramHoldsOpenStaysAndIsAFailure) {
     EXPECT_TRUE(fs::exists(c / "loc/open.tmp"));
     EXPECT_FALSE(fs::exists(c / "loc/a.tmp"));
 
-    // The single-file command refuses it too, and keeps it queued.
-    const auto single = cleaner::deleteRow(lists, 1, walkedFile(listed, "C:\\loc\\open.tmp"));
+    // The single-file command refuses it too.
+    const auto single = cleaner::deleteRow(lists, 1);
     EXPECT_EQ(single.error, std::errc::device_or_resource_busy);
     EXPECT_TRUE(fs::exists(c / "loc/open.tmp"));
-    EXPECT_EQ(lists.totalSize(), 2u);
 }
 
 TEST(ExtensionFilter, ComparesTheLastThreeCharactersExactly) {

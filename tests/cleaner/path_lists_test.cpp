@@ -26,7 +26,7 @@ TEST(PathLists, RowsBeyondTheFirstListAreFoundAndRemovedWhereTheyLie) {
     EXPECT_EQ(lists.active(), 2);
 
     // Row 32734 is the 32735th file: the first entry of the second list.
-    ASSERT_NE(lists.atRow(32734), nullptr);
+    ASSERT_TRUE(lists.atRow(32734));
     EXPECT_EQ(lists.atRow(32734)->windowsPath(), "C:\\f32736");
     EXPECT_TRUE(lists.removeRow(32734));
     EXPECT_EQ(lists.list(1).size(), 32734u);
