@@ -162,9 +162,10 @@ void junkBenchmarks(std::size_t size, int runs, Table& table) {
     runCountingLines(findList(tree));
     bareWalk();
 
-    // Searches, find and the bare walk take turns, so a change of load hits all three.
+    // Searches, find and the bare walk take turns, so a change of load hits all three. A search
+    // is short and the walk's time varies with the kernel's work; more turns steady the medians.
     Samples searchTimes, findTimes, walkTimes;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < std::max(runs, 7); ++run) {
         window.junkList().clear();
         auto start = Clock::now();
         search();

@@ -15,6 +15,23 @@ void DisplayThrottle::stop() {
     flush_();
 }
 
+LabelHolder::LabelHolder(QLabel* label, QWidget* parent) : QWidget(parent), label_(label) {
+    label_->setParent(this);
+    setSizePolicy(label_->sizePolicy());
+}
+
+QSize LabelHolder::sizeHint() const {
+    return {label_->minimumWidth(), label_->sizeHint().height()};
+}
+
+QSize LabelHolder::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void LabelHolder::resizeEvent(QResizeEvent*) {
+    label_->setGeometry(rect());
+}
+
 void PendingText::flush() {
     if (!pending_)
         return;

@@ -30,6 +30,24 @@ private:
     std::function<void()> flush_;
 };
 
+// Holds a label whose text a walk changes many times a second. Every new text of a label asks the
+// layouts above it to recompute, and a tab widget reached that way repaints its whole page; the
+// holder has no layout, so the request ends there and only the label repaints. The holder takes
+// the label's place in a layout, with its size policy and height, and gives it all its room.
+class LabelHolder : public QWidget {
+    Q_OBJECT
+public:
+    LabelHolder(QLabel* label, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* label_;
+};
+
 // A status text a walk sets per file; it is converted and shown only at a flush.
 class PendingText {
 public:

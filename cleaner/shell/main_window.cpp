@@ -178,7 +178,7 @@ void TForm1::buildStatusPage(QWidget* page) {
     // A long path must not widen the window.
     Panel3->setMinimumWidth(1);
     Panel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    layout->addWidget(Panel3);
+    layout->addWidget(new ui::LabelHolder(Panel3, page));
     activity_.setLabel(Panel3);
 
     Edytor = new QLineEdit(page);
