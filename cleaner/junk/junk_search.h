@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <string>
 
-// The walk of one junk location: every file matching the location's mask becomes a junk row and
-// a queued path. The window supplies a sink that shows rows and texts and answers the stop flag.
+// The walk of one junk location: every file matching the location's mask is queued in the path
+// lists, which the junk list shows as its rows. The window supplies a sink that shows the texts
+// and answers the stop flag.
 namespace cleaner {
 
 // A junk-list row is the walk's own record of the file: its directory's record (shown as the
-// directory column), its exact name, size and time. The queued entry is the same record.
+// directory column), its exact name, size and time: the queued entry itself.
 using JunkRow = platform::WalkedFile;
 
 class JunkSearchSink {
@@ -23,6 +24,7 @@ public:
     virtual bool stopRequested() = 0;
     // Read before every file: skip files named index.dat and reset the others' attributes.
     virtual bool ignoreIndexDat() = 0;
+    // A file found, just before it is queued.
     virtual void record(const JunkRow& row) = 0;
     // The status text "Skanowanie: <path>".
     virtual void scanning(const std::string& text) = 0;
