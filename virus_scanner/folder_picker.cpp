@@ -15,9 +15,11 @@ namespace virkil {
 TForm3::TForm3(const platform::DriveTable& drives, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Wybierz katalog..."));
     katalogi = new ui::ShellFolderTree(drives, ui::ShellFolderTree::Root::Desktop, this);
+    katalogi->setObjectName(QStringLiteral("katalogi"));
     katalogi->setIndentation(19);
     katalogi->setMinimumSize(360, 320);
     wybrany = new QLineEdit(this);
+    wybrany->setObjectName(QStringLiteral("wybrany"));
     wybrany->setReadOnly(true);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
@@ -53,6 +55,10 @@ void TForm3::OKClick() {
 
 void TForm3::AnulujClick() {
     reject();
+}
+
+QString TForm3::shownFolder() const {
+    return wybrany->text();
 }
 
 } // namespace virkil

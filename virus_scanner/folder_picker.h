@@ -24,11 +24,12 @@ public:
 
     // The folder confirmed by OK (the tree's selected folder).
     QString selectedFolder() const { return selected_; }
-
-    ui::ShellFolderTree* katalogi = nullptr;
-    QLineEdit* wybrany = nullptr;
+    // That folder as the picker shows it.
+    QString shownFolder() const;
 
 private:
+    ui::ShellFolderTree* katalogi = nullptr;
+    QLineEdit* wybrany = nullptr;
     QString selected_;
 };
 

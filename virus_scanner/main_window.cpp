@@ -421,7 +421,7 @@ void TForm1::dyskChange() {
 void TForm1::katalogClick() {
     TForm3 picker(drives_, this);
     if (picker.exec() == QDialog::Accepted)
-        chooseFolder(picker.selectedFolder(), picker.wybrany->text());
+        chooseFolder(picker.selectedFolder(), picker.shownFolder());
 }
 
 void TForm1::chooseFolder(const QString& folder, const QString& shown) {

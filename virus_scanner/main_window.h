@@ -71,15 +71,20 @@ public:
     // Controls, named as on the form.
     TForm2* Form2 = nullptr;
 
-    bool zatrzymano = false;
-    int tryb_katalogu = 0;
-    QString edit_katalog;
+    // Whether the last scan was stopped, and whether a chosen folder (1) or a drive (0) is the
+    // scan target.
+    bool stopped() const { return zatrzymano; }
+    int folderMode() const { return tryb_katalogu; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     class Sink;
+
+    bool zatrzymano = false;
+    int tryb_katalogu = 0;
+    QString edit_katalog;
     // Each control carries its member's name as its object name.
     void nameControls();
     QLabel* lbl_dysk = nullptr;

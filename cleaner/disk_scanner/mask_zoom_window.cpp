@@ -88,10 +88,9 @@ void TForm14::showCount() {
 
 void TForm14::FormActivate() {
     ListBox1->clear();
-    for (int i = 0; i < scanner_.lista_maska->count(); ++i)
-        ListBox1->addItem(scanner_.lista_maska->item(i)->text());
+    ListBox1->addItems(scanner_.maskEntries());
     showCount();
-    if (scanner_.szukaj_wszystkie->isChecked()) {
+    if (scanner_.searchesAllMasks()) {
         ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     } else {
         ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -104,9 +103,8 @@ void TForm14::ListBox1Click() {
     const int current = ListBox1->currentRow();
     Usun->setEnabled(ui::selectedRow(*ListBox1) >= 0);
     // The selection made here is the one the scan uses.
-    if (!scanner_.szukaj_wszystkie->isChecked() && current >= 0 &&
-        current < scanner_.lista_maska->count())
-        scanner_.lista_maska->item(current)->setSelected(ListBox1->item(current)->isSelected());
+    if (!scanner_.searchesAllMasks() && current >= 0)
+        scanner_.setMaskSelected(current, ListBox1->item(current)->isSelected());
 }
 
 void TForm14::DodajClick() {
@@ -118,8 +116,7 @@ void TForm14::DodajClick() {
         return;
     const QString entry = QString::fromStdString(*mask);
     ListBox1->addItem(entry);
-    scanner_.lista_maska->addItem(entry);
-    scanner_.saveActiveMasks();
+    scanner_.addMask(entry);
     showCount();
 }
 
@@ -127,15 +124,11 @@ void TForm14::UsunClick() {
     const ui::Answer answer = ui::dialogs().messageBox(
         QString::fromUtf8("UWAGA: Czy napewno chcesz usunąć zaznaczoną maskę?"),
         ui::applicationTitle(), ui::Buttons::YesNo, ui::Severity::Warning);
-    if (answer == ui::Answer::Yes) {
-        const int current = ui::selectedRow(*ListBox1);
-        if (current >= 0) {
-            delete ListBox1->takeItem(current);
-            if (current < scanner_.lista_maska->count())
-                delete scanner_.lista_maska->takeItem(current);
-        }
-    }
-    scanner_.saveActiveMasks();
+    const int current = answer == ui::Answer::Yes ? ui::selectedRow(*ListBox1) : -1;
+    if (current >= 0)
+        delete ListBox1->takeItem(current);
+    // Saved also when nothing was removed, as the list stands.
+    scanner_.removeMask(current);
     showCount();
 }
 

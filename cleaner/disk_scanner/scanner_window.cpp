@@ -393,6 +393,33 @@ void TForm7::saveActiveMasks() {
         Zapisz_maski2();
 }
 
+QStringList TForm7::maskEntries() const {
+    QStringList entries;
+    for (int i = 0; i < lista_maska->count(); ++i)
+        entries << lista_maska->item(i)->text();
+    return entries;
+}
+
+bool TForm7::searchesAllMasks() const {
+    return szukaj_wszystkie->isChecked();
+}
+
+void TForm7::setMaskSelected(int row, bool selected) {
+    if (row >= 0 && row < lista_maska->count())
+        lista_maska->item(row)->setSelected(selected);
+}
+
+void TForm7::addMask(const QString& entry) {
+    lista_maska->addItem(entry);
+    saveActiveMasks();
+}
+
+void TForm7::removeMask(int row) {
+    if (row >= 0 && row < lista_maska->count())
+        delete lista_maska->takeItem(row);
+    saveActiveMasks();
+}
+
 void TForm7::Kopiuj_wszystkie() {
     maska_tmp.copyAll(masks());
 }

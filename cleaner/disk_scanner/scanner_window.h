@@ -5,6 +5,7 @@
 #include "platform/drive_table.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -94,22 +95,34 @@ public:
     const cleaner::DiskScan& scan() const { return scan_; }
     const platform::DriveTable& drives() const { return drives_; }
 
-    // Controls named as on the form.
-    // Window state.
-    cleaner::SearchSet maska_tmp;
-    std::uint8_t tryb_okrojony = 0;
-    bool zatrzymano = false;
-    std::int32_t znaleziono = 0;
+    // The mask list as the mask zoom reads and edits it: its entries, whether every mask is
+    // searched (else the selected ones are), a mask's selection, adding and removing a mask (both
+    // save the set in use).
+    QStringList maskEntries() const;
+    bool searchesAllMasks() const;
+    void setMaskSelected(int row, bool selected);
+    void addMask(const QString& entry);
+    void removeMask(int row);
+
+    // The masks of the last scan, whether the restricted set is on, whether the last walk was
+    // stopped and how many files it found.
+    const cleaner::SearchSet& searchSet() const { return maska_tmp; }
+    bool restrictedMasks() const { return tryb_okrojony != 0; }
+    bool stopped() const { return zatrzymano; }
+    std::int32_t foundCount() const { return znaleziono; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    // The enlarged mask list edits this window's list in place.
-    friend class TForm14;
     // Each control carries its member's name as its object name.
     void nameControls();
+
+    cleaner::SearchSet maska_tmp;
+    std::uint8_t tryb_okrojony = 0;
+    bool zatrzymano = false;
+    std::int32_t znaleziono = 0;
 
     QListWidget* lista_maska = nullptr;
     QCheckBox* bezpieczny = nullptr;

@@ -138,7 +138,7 @@ TEST_F(DiskScannerWindowTest, ScanOfADriveListsMatchesWithTotalsAndTexts) {
     EXPECT_EQ(form->resultModel().headerData(2, Qt::Horizontal, Qt::DisplayRole), "Modyfikowany");
     EXPECT_EQ(form->statusPanel(), "Znaleziono: 2 śmieci.  Rozmiar śmietnika: 2047 KB / 1 MB");
     EXPECT_EQ(control<QLabel>(form, "komunikat")->text(), "Skanowanie zakonczone...");
-    EXPECT_EQ(form->znaleziono, 2);
+    EXPECT_EQ(form->foundCount(), 2);
     EXPECT_FALSE(control<QPushButton>(form, "Zatrzymaj")->isEnabled());
     for (QWidget* control : std::initializer_list<QWidget*>{
              control<QPushButton>(form, "usun"), control<QPushButton>(form, "Zamknij"),
@@ -203,8 +203,8 @@ TEST_F(DiskScannerWindowTest, SelectedMasksScanOnlyThoseAndNeedAResource) {
     form->dysk_lokalClick();
     form->skanujClick();
     EXPECT_EQ(listed(), std::vector<std::string>{"c:\\a.tmp"});
-    EXPECT_EQ(form->maska_tmp.entries()[0], "*.tmp");
-    EXPECT_EQ(form->maska_tmp.entries()[1], "*.*");
+    EXPECT_EQ(form->searchSet().entries()[0], "*.tmp");
+    EXPECT_EQ(form->searchSet().entries()[1], "*.*");
 
     // Back to all masks: the selection is dropped.
     control<QCheckBox>(form, "szukaj_wszystkie")->setChecked(true);
@@ -265,7 +265,7 @@ TEST_F(DiskScannerWindowTest, StopEndsASingleScanWithItsSummary) {
     for (int i = 0; i < 20; ++i)
         Sandbox::writeFile(e / ("f" + std::to_string(i) + ".tmp"), "");
     ui::setPumpHook([&] {
-        if (form->resultModel().size() == 3 && !form->zatrzymano)
+        if (form->resultModel().size() == 3 && !form->stopped())
             form->ZatrzymajClick();
     });
     scanDrive('e');
@@ -281,7 +281,7 @@ TEST_F(DiskScannerWindowTest, StopEndsTheAllDrivesScanWithoutASummary) {
     Sandbox::writeFile(e / "e.tmp", "");
     control<QCheckBox>(form, "skan_wszystkie")->setChecked(true);
     ui::setPumpHook([&] {
-        if (form->resultModel().size() == 2 && !form->zatrzymano)
+        if (form->resultModel().size() == 2 && !form->stopped())
             form->ZatrzymajClick();
     });
     form->skanuj2Click();
@@ -302,7 +302,7 @@ TEST_F(DiskScannerWindowTest, ClosingDuringAScanStopsItAndClosesWhenItHasEnded) 
         form->show();
         bool shownAfterClose = false;
         ui::setPumpHook([&] {
-            if (form->resultModel().size() == 3 && !form->zatrzymano) {
+            if (form->resultModel().size() == 3 && !form->stopped()) {
                 form->close();
                 shownAfterClose = form->isVisible();
             }
@@ -336,7 +336,7 @@ TEST_F(DiskScannerWindowTest, TheMatchLimitStopsTheScanAndKeepsTheFilesBeforeIt)
               "(BARDZO DUŻO ŚMIECI)\nZe względu, że znaleziono więcej śmieci zalecane jest ich "
               "usunięcie i ponowne uruchomienie modułu\nUsuń śmieci i ponów próbę");
     EXPECT_EQ(form->lista_pliki().size(), 32734u);
-    EXPECT_EQ(form->znaleziono, 32734);
+    EXPECT_EQ(form->foundCount(), 32734);
     EXPECT_EQ(form->scan().licznik(), 0);
     EXPECT_EQ(form->statusPanel(), "Znaleziono: 32734 śmieci.  Rozmiar śmietnika: 0 KB / 0 MB");
     EXPECT_TRUE(control<QPushButton>(form, "usun")->isEnabled());
@@ -517,7 +517,7 @@ TEST_F(DiskScannerWindowTest, ADriveMappedToTheHostRootNeverEntersProcOrSys) {
     ui::setPumpHook([&] {
         scanner.flushScanDisplay();
         const QString text = control<QLabel>(&scanner, "komunikat")->text();
-        if (text == last || scanner.zatrzymano)
+        if (text == last || scanner.stopped())
             return;
         const bool leftProc = last == "r:\\proc", leftSys = last == "r:\\sys";
         last = text;
@@ -547,7 +547,7 @@ TEST_F(DiskScannerWindowTest, MasksAreAddedAndRemovedInTheSetInUse) {
     EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 44);
 
     control<QCheckBox>(form, "bezpieczny")->setChecked(true);
-    EXPECT_EQ(form->tryb_okrojony, 1);
+    EXPECT_TRUE(form->restrictedMasks());
     EXPECT_EQ(control<QListWidget>(form, "lista_maska")->count(), 16);
     EXPECT_EQ(maskFile("maski2.dat").size(), 19u);
     dialogs.nextInput = "Db";

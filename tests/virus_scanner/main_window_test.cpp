@@ -175,7 +175,7 @@ TEST_F(VirkilWindowTest, StopEndsTheScanWithTheStoppedTexts) {
     auto w = open();
     QString afterStop;
     PumpHook hook([&] {
-        if (w->lista2().size() == 2 && !w->zatrzymano) {
+        if (w->lista2().size() == 2 && !w->stopped()) {
             control<QPushButton>(w.get(), "Zatrzymaj")->click();
             afterStop = control<QLabel>(w.get(), "komunikat")->text();
             // The stop enables the scan button while the walk is still unwinding: ignored.
@@ -214,7 +214,7 @@ TEST_F(VirkilWindowTest, RowsFollowTheFoundFilesInOrderAtTheEndAndAtAStop) {
 
     bool rowsMatchAtTheStop = false;
     PumpHook hook([&] {
-        if (w->lista2().size() == 3 && !w->zatrzymano) {
+        if (w->lista2().size() == 3 && !w->stopped()) {
             control<QPushButton>(w.get(), "Zatrzymaj")->click();
             rowsMatchAtTheStop =
                 control<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount() == 3 &&
@@ -245,7 +245,7 @@ TEST_F(VirkilWindowTest, ConfirmedFolderIsTheTargetUntilTheDriveChanges) {
               QStringList{"C:\\Windows\\Virus.exe"});
 
     control<ui::DriveCombo>(w.get(), "dysk")->setDrive('d');
-    EXPECT_EQ(w->tryb_katalogu, 0);
+    EXPECT_EQ(w->folderMode(), 0);
     EXPECT_EQ(control<QLabel>(w.get(), "lbl_dysk")->text(), "Wybrany Dysk: [d:\\]");
     firstStatus.clear();
     w->SkanujClick();
@@ -265,7 +265,7 @@ TEST_F(VirkilWindowTest, CancellingTheFolderPickerKeepsTheDrive) {
     });
     w->katalogClick();
     EXPECT_TRUE(sawPicker);
-    EXPECT_EQ(w->tryb_katalogu, 0);
+    EXPECT_EQ(w->folderMode(), 0);
     EXPECT_EQ(control<QLabel>(w.get(), "lbl_dysk")->text(), "Wybrany Dysk: [c:\\]");
 }
 

@@ -80,23 +80,25 @@ TEST_F(VirusDialogsTest, PropertiesOfAFoundFile) {
 TEST_F(VirusDialogsTest, FolderPickerTakesOnlyAFolderOnADrive) {
     fs::create_directories(c / "Windows");
     virkil::TForm3 picker(drives);
+    auto* tree = control<ui::ShellFolderTree>(&picker, "katalogi");
+    auto* chosen = control<QLineEdit>(&picker, "wybrany");
     EXPECT_EQ(picker.windowTitle(), "Wybierz katalog...");
-    EXPECT_EQ(picker.katalogi->root(), ui::ShellFolderTree::Root::Desktop);
-    EXPECT_EQ(picker.wybrany->text(), "");
+    EXPECT_EQ(tree->root(), ui::ShellFolderTree::Root::Desktop);
+    EXPECT_EQ(chosen->text(), "");
 
     picker.OKClick();
     EXPECT_EQ(dialogs.shown, QStringList{"Nie wybrano żadnego katalogu"});
     EXPECT_NE(picker.result(), QDialog::Accepted);
 
-    ASSERT_TRUE(picker.katalogi->selectPath(ui::ShellFolderTree::myComputerName));
+    ASSERT_TRUE(tree->selectPath(ui::ShellFolderTree::myComputerName));
     picker.katalogiClick();
     picker.OKClick();
     EXPECT_EQ(dialogs.shown.last(), ui::ShellFolderTree::myComputerName + " nie jest katalogiem");
     EXPECT_NE(picker.result(), QDialog::Accepted);
 
-    ASSERT_TRUE(picker.katalogi->selectPath("C:\\Windows"));
+    ASSERT_TRUE(tree->selectPath("C:\\Windows"));
     picker.katalogiClick();
-    EXPECT_EQ(picker.wybrany->text(), "C:\\Windows");
+    EXPECT_EQ(chosen->text(), "C:\\Windows");
     picker.OKClick();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(picker.selectedFolder(), "C:\\Windows");
