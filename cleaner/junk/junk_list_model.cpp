@@ -40,7 +40,11 @@ cleaner::QueuedPath JunkListModel::row(std::size_t index) const {
 
 void JunkListModel::flush() {
     const std::size_t total = paths_.totalSize();
-    if (shown_ >= total)
+    if (total < shown_) {
+        changeAll([](cleaner::PathLists&) {});
+        return;
+    }
+    if (shown_ == total)
         return;
     beginInsertRows({}, static_cast<int>(shown_), static_cast<int>(total) - 1);
     shown_ = total;

@@ -11,8 +11,9 @@
 // The junk list shows the search's path lists, read in the order 1..4: a row and the file the
 // removal deletes for it are one record, so they cannot disagree. Rows the walk queues stay
 // pending until flush() hands them to the view in one insertion, so a search of 100 000 files
-// does not lay the view out 100 000 times; size() counts the pending ones too. While the list
-// shows them, the path lists change only through this model, which tells the view.
+// does not lay the view out 100 000 times; size() counts the pending ones too. Every other change
+// goes through this model, which tells the view; lists emptied behind its back (a new search's
+// reset) show as empty at the next flush.
 class JunkListModel : public QAbstractTableModel {
     Q_OBJECT
 public:

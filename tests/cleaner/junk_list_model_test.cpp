@@ -125,4 +125,24 @@ TEST(JunkListRows, FollowThePathListsAndTellTheView) {
     EXPECT_EQ(model.row(0).name, ""); // no such row: an empty record
 }
 
+// A new search empties the path lists itself: the view must not keep rows that are gone.
+TEST(JunkListRows, ListsEmptiedBehindTheModelShowAsEmptyAtTheNextFlush) {
+    const auto root = directory("C:\\", nullptr);
+    PathLists paths;
+    JunkListModel model(paths);
+    paths.add(2, {root, "a.tmp", 1, 0});
+    paths.add(3, {root, "b.tmp", 1, 0});
+    model.flush();
+    ASSERT_EQ(model.rowCount(), 2);
+
+    paths.clear();
+    EXPECT_FALSE(model.index(1, 1).data().isValid()); // asked before the flush: nothing
+    model.flush();
+    EXPECT_EQ(model.rowCount(), 0);
+    paths.add(2, {root, "c.tmp", 1, 0});
+    model.flush();
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(cell(model, 0, 1), QStringLiteral("c.tmp"));
+}
+
 } // namespace
