@@ -5,6 +5,7 @@
 #include "cleaner/locations/location_items.h"
 #include "cleaner/locations/location_model.h"
 #include "ui/dialogs.h"
+#include "ui/widget_setup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,10 +60,8 @@ TForm2::TForm2(JunkController& junk, const LocationModel& locations, QWidget* pa
     connect(lista1, &QListWidget::itemDoubleClicked, this, &TForm2::lista1DblClick);
     connect(Zastosuj, &QPushButton::clicked, this, &TForm2::ZastosujClick);
     connect(Anuluj, &QPushButton::clicked, this, &TForm2::AnulujClick);
-    const std::pair<QObject*, const char*> controls[] = {
-        {lista1, "lista1"}, {lista2, "lista2"}, {Zastosuj, "Zastosuj"}, {Anuluj, "Anuluj"}};
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames(
+        {{lista1, "lista1"}, {lista2, "lista2"}, {Zastosuj, "Zastosuj"}, {Anuluj, "Anuluj"}});
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_list_model.h"
 #include "platform/file_details.h"
+#include "ui/widget_setup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -58,12 +59,12 @@ Twlasciwosci_forma::Twlasciwosci_forma(JunkController& junk, QWidget* parent)
     buttonRow->setContentsMargins(8, 0, 8, 0);
     layout->addLayout(buttonRow);
     connect(OK, &QPushButton::clicked, this, &Twlasciwosci_forma::OKClick);
-    const std::pair<QObject*, const char*> controls[] = {
-        {lbl_nazwa, "lbl_nazwa"},     {lbl_lokalizacja, "lbl_lokalizacja"},
-        {lbl_rozmiar, "lbl_rozmiar"}, {lbl_dos, "lbl_dos"},
-        {lbl_otwarty, "lbl_otwarty"}, {OK, "OK"}};
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({{lbl_nazwa, "lbl_nazwa"},
+                        {lbl_lokalizacja, "lbl_lokalizacja"},
+                        {lbl_rozmiar, "lbl_rozmiar"},
+                        {lbl_dos, "lbl_dos"},
+                        {lbl_otwarty, "lbl_otwarty"},
+                        {OK, "OK"}});
 }
 
 QString Twlasciwosci_forma::missingFileText() {

@@ -3,6 +3,7 @@
 #include "cleaner/junk/junk_controller.h"
 #include "cleaner/junk/junk_search.h"
 #include "ui/message_pump.h"
+#include "ui/widget_setup.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -53,15 +54,13 @@ TRaport::TRaport(JunkController& junk, QWidget* parent)
     layout->addLayout(buttons);
     connect(OK, &QPushButton::clicked, this, &TRaport::OKClick);
     connect(skanuj_jeszcze, &QPushButton::clicked, this, &TRaport::skanuj_jeszczeClick);
-    const std::pair<QObject*, const char*> controls[] = {{Label1, "Label1"},
-                                                         {lbl_katalogow, "lbl_katalogow"},
-                                                         {lbl_rozmiar, "lbl_rozmiar"},
-                                                         {lbl_plikow, "lbl_plikow"},
-                                                         {lbl_nie_usunieto, "lbl_nie_usunieto"},
-                                                         {OK, "OK"},
-                                                         {skanuj_jeszcze, "skanuj_jeszcze"}};
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({{Label1, "Label1"},
+                        {lbl_katalogow, "lbl_katalogow"},
+                        {lbl_rozmiar, "lbl_rozmiar"},
+                        {lbl_plikow, "lbl_plikow"},
+                        {lbl_nie_usunieto, "lbl_nie_usunieto"},
+                        {OK, "OK"},
+                        {skanuj_jeszcze, "skanuj_jeszcze"}});
 }
 
 void TRaport::showEvent(QShowEvent* event) {

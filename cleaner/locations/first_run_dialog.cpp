@@ -5,6 +5,7 @@
 #include "cleaner/shell/shell_host.h"
 #include "ui/application.h"
 #include "ui/message_pump.h"
+#include "ui/widget_setup.h"
 
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -66,10 +67,8 @@ TKonfig::TKonfig(LocationsController& locations, QDialog* admin, QWidget* parent
 
     connect(tak, &QPushButton::clicked, this, &TKonfig::takClick);
     connect(zamknij2, &QPushButton::clicked, this, &TKonfig::zamknij2Click);
-    const std::pair<QObject*, const char*> controls[] = {
-        {status, "status"}, {question, "question"}, {tak, "tak"}, {zamknij2, "zamknij2"}};
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames(
+        {{status, "status"}, {question, "question"}, {tak, "tak"}, {zamknij2, "zamknij2"}});
 }
 
 void TKonfig::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/directory_list_box.h"
 #include "ui/message_pump.h"
+#include "ui/widget_setup.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,11 +81,12 @@ TForm9::TForm9(LocationsController& locations, QWidget* parent)
     connect(inny_so, &QPushButton::clicked, this, &TForm9::inny_soClick);
 
     setFixedSize(490, 460);
-    const std::pair<QObject*, const char*> controls[] = {
-        {katalog, "katalog"}, {profil, "profil"}, {user, "user"},
-        {Zapisz, "Zapisz"},   {Anuluj, "Anuluj"}, {inny_so, "inny_so"}};
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({{katalog, "katalog"},
+                        {profil, "profil"},
+                        {user, "user"},
+                        {Zapisz, "Zapisz"},
+                        {Anuluj, "Anuluj"},
+                        {inny_so, "inny_so"}});
 }
 
 void TForm9::showEvent(QShowEvent* event) {

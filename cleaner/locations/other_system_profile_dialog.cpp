@@ -9,6 +9,7 @@
 #include "ui/directory_list_box.h"
 #include "ui/drive_combo.h"
 #include "ui/message_pump.h"
+#include "ui/widget_setup.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -85,14 +86,15 @@ TForm13::TForm13(LocationsController& locations, QWidget* parent)
 
     markStep(systemStep);
     setFixedSize(460, 440);
-    const std::pair<QObject*, const char*> controls[] = {
-        {cmb_so, "cmb_so"},      {dysk, "dysk"},
-        {katalog, "katalog"},    {profil, "profil"},
-        {user, "user"},          {Zapisz, "Zapisz"},
-        {Anuluj, "Anuluj"},      {systemStep, "systemStep"},
-        {driveStep, "driveStep"}};
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
+    ui::setObjectNames({{cmb_so, "cmb_so"},
+                        {dysk, "dysk"},
+                        {katalog, "katalog"},
+                        {profil, "profil"},
+                        {user, "user"},
+                        {Zapisz, "Zapisz"},
+                        {Anuluj, "Anuluj"},
+                        {systemStep, "systemStep"},
+                        {driveStep, "driveStep"}});
 }
 
 void TForm13::showEvent(QShowEvent* event) {
