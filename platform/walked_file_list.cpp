@@ -43,11 +43,6 @@ void WalkedFileList::NamePool::clear() {
     used_ = kBlockSize;
 }
 
-WalkedFileList::WalkedFileList() = default;
-WalkedFileList::~WalkedFileList() = default;
-WalkedFileList::WalkedFileList(WalkedFileList&&) noexcept = default;
-WalkedFileList& WalkedFileList::operator=(WalkedFileList&&) noexcept = default;
-
 std::uint32_t
 WalkedFileList::directoryIndex(const std::shared_ptr<const WalkedDirectory>& directory) {
     if (!directory)

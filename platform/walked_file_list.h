@@ -18,11 +18,6 @@ namespace platform {
 // given: the very directory record, the same name bytes.
 class WalkedFileList {
 public:
-    WalkedFileList();
-    ~WalkedFileList();
-    WalkedFileList(WalkedFileList&&) noexcept;
-    WalkedFileList& operator=(WalkedFileList&&) noexcept;
-
     void push_back(const WalkedFile& file);
     WalkedFile operator[](std::size_t index) const;
     std::size_t size() const { return files_.size(); }
