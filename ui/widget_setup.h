@@ -8,6 +8,7 @@
 
 class QColor;
 class QObject;
+class QTableView;
 class QWidget;
 
 // Small steps that building the programs' windows repeats.
@@ -18,6 +19,10 @@ QString utf8Text(std::string_view utf8);
 
 // The colour of a control's text: labels paint with WindowText, editors and lists with Text.
 void setTextColour(QWidget* widget, const QColor& colour);
+
+// A read-only list shown as a table: grid lines, whole rows selected one at a time, no editing or
+// wrapping, no row numbers, rows one text line high.
+void setUpRowTable(QTableView* table);
 
 // Gives each control its member's name as its object name, by which it is found.
 void setObjectNames(std::initializer_list<std::pair<QObject*, const char*>> controls);

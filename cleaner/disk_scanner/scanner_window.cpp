@@ -253,14 +253,8 @@ void TForm7::buildResults() {
     model_ = new DiskResultModel(this);
     ListView1 = new QTableView(this);
     ListView1->setModel(model_);
-    ListView1->setShowGrid(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setWordWrap(false);
-    ListView1->verticalHeader()->hide();
+    ui::setUpRowTable(ListView1);
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     ListView1->horizontalHeader()->setHighlightSections(false);
     const int widths[] = {270, 160, 90, 90};
     for (int column = 0; column < 4; ++column)

@@ -127,15 +127,9 @@ void FileTypesPage::buildTable() {
     lista_typ->setObjectName(QStringLiteral("lista_typ"));
     lista_typ->setHorizontalHeaderLabels(
         {QStringLiteral("Typ (maska)"), QStringLiteral("Opis pliku"), QStringLiteral("Śmieć (%)")});
-    lista_typ->verticalHeader()->hide();
-    lista_typ->setShowGrid(true);
-    lista_typ->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista_typ->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista_typ->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista_typ->setWordWrap(false);
+    ui::setUpRowTable(lista_typ);
     // The look-up scrolls by pixels, not by whole rows.
     lista_typ->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lista_typ->verticalHeader()->setDefaultSectionSize(lista_typ->fontMetrics().height() + 4);
     const int widths[] = {90, 410, 90};
     for (int column = 0; column < 3; ++column)
         lista_typ->setColumnWidth(column, widths[column]);

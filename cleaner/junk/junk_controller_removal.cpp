@@ -18,6 +18,7 @@
 #include "ui/display_throttle.h"
 #include "ui/flat_menu.h"
 #include "ui/message_pump.h"
+#include "ui/selection.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -94,8 +95,7 @@ void JunkController::buildExtensionFilter(QWidget* page) {
 }
 
 int JunkController::selectedJunkRow() const {
-    const QModelIndexList rows = ListView1_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return ui::selectedRow(*ListView1_);
 }
 
 void JunkController::addFailures(const std::vector<std::string>& paths, const QString& remark) {

@@ -6,6 +6,7 @@
 #include "ui/application.h"
 #include "ui/busy_pointer.h"
 #include "ui/dialogs.h"
+#include "ui/widget_setup.h"
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>
@@ -100,13 +101,7 @@ TForm5::TForm5(const platform::DriveTable& drives, cleaner::UserFactsSource fact
     ListView1 = new QTableView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setModel(model_);
-    ListView1->setShowGrid(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setWordWrap(false);
-    ListView1->verticalHeader()->hide();
-    ListView1->verticalHeader()->setDefaultSectionSize(ListView1->fontMetrics().height() + 4);
+    ui::setUpRowTable(ListView1);
     ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListView1->horizontalHeader()->setHighlightSections(false);
     ListView1->horizontalHeader()->setStretchLastSection(true);
