@@ -28,6 +28,13 @@ std::optional<FileDetails> detailsIn(int dirFd, const std::string& name) {
         close(dirFd);
         return std::nullopt;
     }
+    FileDetails details;
+    details.size = st.st_size;
+    details.date = shortDate(st.st_mtime);
+    if (isValidShortName(name)) {
+        close(dirFd);
+        return details;
+    }
     // Every name of the directory, the file's own among them, with its creation time.
     std::vector<BornName> names;
     if (DIR* dir = fdopendir(dirFd)) {
@@ -40,9 +47,6 @@ std::optional<FileDetails> detailsIn(int dirFd, const std::string& name) {
     } else {
         close(dirFd);
     }
-    FileDetails details;
-    details.size = st.st_size;
-    details.date = shortDate(st.st_mtime);
     details.dosName = shortName(name, aliasOrder(std::move(names)));
     return details;
 }

@@ -27,23 +27,6 @@ std::string shortNameCharacters(std::string_view part) {
     return kept;
 }
 
-bool isValidShortName(std::string_view name) {
-    const std::size_t period = name.find('.');
-    if (period != std::string_view::npos && name.find('.', period + 1) != std::string_view::npos)
-        return false;
-    const std::string_view base = name.substr(0, period);
-    const std::string_view extension =
-        period == std::string_view::npos ? std::string_view() : name.substr(period + 1);
-    if (base.empty() || base.size() > 8 || extension.size() > 3 ||
-        (period != std::string_view::npos && extension.empty()))
-        return false;
-    for (char c : common::toUpperAscii(name)) {
-        if (c != '.' && !isShortNameCharacter(c))
-            return false;
-    }
-    return true;
-}
-
 std::string upper(std::string_view name) {
     return common::toUpperAscii(name);
 }
@@ -75,6 +58,23 @@ std::string numberedAlias(std::string_view longName, const std::unordered_set<st
 }
 
 } // namespace
+
+bool isValidShortName(std::string_view name) {
+    const std::size_t period = name.find('.');
+    if (period != std::string_view::npos && name.find('.', period + 1) != std::string_view::npos)
+        return false;
+    const std::string_view base = name.substr(0, period);
+    const std::string_view extension =
+        period == std::string_view::npos ? std::string_view() : name.substr(period + 1);
+    if (base.empty() || base.size() > 8 || extension.size() > 3 ||
+        (period != std::string_view::npos && extension.empty()))
+        return false;
+    for (char c : common::toUpperAscii(name)) {
+        if (c != '.' && !isShortNameCharacter(c))
+            return false;
+    }
+    return true;
+}
 
 std::string shortName(std::string_view longName, const std::vector<std::string>& siblingNames) {
     if (isValidShortName(longName))

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// Whether name already is a valid 8.3 name, which Windows gives no alias.
+bool isValidShortName(std::string_view name);
+
 // The 8.3 alias Windows would give longName among the other names of its directory, taken in
 // the order their aliases were given (see aliasOrder); empty when longName already is a valid
 // 8.3 name.
