@@ -4,7 +4,9 @@
 #include "cleaner/locations/location_editor.h"
 #include "platform/removal.h"
 #include "platform/shell.h"
+#include "platform/walked_file_list.h"
 #include "ui/dialogs.h"
+#include "ui/display_throttle.h"
 #include "ui/message_pump.h"
 
 #include <QAbstractListModel>
@@ -21,17 +23,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <vector>
-
 namespace cleaner {
 
-// The found files, one full path per row. Rows found by a search are held back and shown in one
-// insertion per flush, so a long list is not laid out file by file.
+// The found files, one full path per row, kept compactly as the junk list keeps its rows. Rows
+// found by a search are held back and shown in one insertion per flush, so a long list is not
+// laid out file by file.
 class DynamicListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void append(DynamicRow&& row) { rows_.push_back(std::move(row)); }
+    void append(const DynamicRow& row) { rows_.push_back(row); }
     void flush() {
         if (shown_ == rows_.size())
             return;
@@ -42,18 +43,17 @@ public:
     void clear() {
         beginResetModel();
         rows_.clear();
-        rows_.shrink_to_fit();
         shown_ = 0;
         endResetModel();
     }
     void removeAt(int row) {
         flush();
         beginRemoveRows({}, row, row);
-        rows_.erase(rows_.begin() + row);
+        rows_.erase(static_cast<std::size_t>(row));
         shown_ = rows_.size();
         endRemoveRows();
     }
-    const std::vector<DynamicRow>& rows() const { return rows_; }
+    const platform::WalkedFileList& rows() const { return rows_; }
     std::size_t size() const { return rows_.size(); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    std::vector<DynamicRow> rows_;
+    platform::WalkedFileList rows_;
     std::size_t shown_ = 0;
 };
 
@@ -94,9 +94,9 @@ constexpr int kUrlMask = 11; // "*.URL"
 class TDynamik::Sink : public cleaner::DynamicSearchSink {
 public:
     explicit Sink(TDynamik& window) : window_(window) {}
-    void pump() override { ui::pumpMessages(); }
+    void pump() override { ui::pumpMessagesWhenDue(); }
     bool stopRequested() override { return window_.przerwij; }
-    void record(cleaner::DynamicRow&& row) override { window_.model_->append(std::move(row)); }
+    void record(cleaner::DynamicRow&& row) override { window_.model_->append(row); }
 
 private:
     TDynamik& window_;
@@ -104,7 +104,8 @@ private:
 
 TDynamik::TDynamik(const platform::DriveTable& drives, cleaner::UserFactsSource facts,
                    QWidget* parent)
-    : QDialog(parent), drives_(drives), facts_(std::move(facts)), search_(drives_) {
+    : QDialog(parent), drives_(drives), facts_(std::move(facts)), search_(drives_),
+      display_(new ui::DisplayThrottle([this] { flushDisplay(); }, this)) {
     setObjectName(text("Dynamik"));
     setWindowTitle(text("Dynamiczne usuwanie plików"));
     resize(560, 500);
@@ -184,8 +185,6 @@ TDynamik::TDynamik(const platform::DriveTable& drives, cleaner::UserFactsSource 
         button->setDefault(false);
     }
 
-    displayTimer_.setInterval(50);
-    connect(&displayTimer_, &QTimer::timeout, this, &TDynamik::flushDisplay);
     connect(Szukaj, &QPushButton::clicked, this, &TDynamik::SzukajClick);
     connect(Usun, &QPushButton::clicked, this, &TDynamik::UsunClick);
     connect(Zamknij, &QPushButton::clicked, this, &TDynamik::ZamknijClick);
@@ -270,12 +269,11 @@ void TDynamik::searchOnce() {
         przerwij = false;
         search_.resetSize();
         searching_ = true;
-        displayTimer_.start();
+        display_->start();
         Sink sink(*this);
         search_.run(wybrany->text().toStdString(), Edit2->text().toStdString(), sink);
-        displayTimer_.stop();
+        display_->stop();
         searching_ = false;
-        flushDisplay();
     }
     if (model_->size() == 0) {
         setStatus(QString::fromStdString(cleaner::dynamicStatus(0, 0)));
@@ -320,7 +318,7 @@ void TDynamik::reject() {
 void TDynamik::UsunClick() {
     if (searching_)
         return;
-    const std::vector<cleaner::DynamicRow>& rows = model_->rows();
+    const platform::WalkedFileList& rows = model_->rows();
     const std::size_t total = rows.size();
     pasek->setMaximum(static_cast<int>(total));
     std::size_t failures = 0;

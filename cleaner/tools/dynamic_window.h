@@ -5,7 +5,6 @@
 #include "platform/drive_table.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +20,9 @@ class QPushButton;
 class QRadioButton;
 namespace cleaner {
 class DynamicListModel;
+}
+namespace ui {
+class DisplayThrottle;
 }
 
 namespace zelvik {
@@ -72,7 +74,7 @@ private:
     cleaner::UserFactsSource facts_;
     cleaner::DynamicSearch search_;
     cleaner::DynamicListModel* model_ = nullptr;
-    QTimer displayTimer_;
+    ui::DisplayThrottle* display_ = nullptr;
 
     // Window state.
     bool przerwij = false;
