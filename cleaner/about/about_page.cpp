@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/message_pump.h"
+#include "ui/shadow_title.h"
 #include "ui/widget_setup.h"
 
 #include <QEvent>
@@ -36,7 +37,6 @@ QLabel* label(const char* utf8, QWidget* parent, const char* name = nullptr) {
 
 const QColor kNavy(0, 0, 128);
 const QColor kTeal(0, 128, 128);
-const QColor kAqua(0, 255, 255);
 
 } // namespace
 
@@ -65,24 +65,15 @@ void AboutPage::build() {
     brand->addWidget(Label41);
 
     // The title twice: black, and an aqua copy 2 pixels to the right on top of it.
-    auto* title = new QWidget(page_);
-    title->setObjectName(QStringLiteral("title"));
-    Label2 = label("BRUDEX v2.6", title, "Label2");
-    Label3 = label("BRUDEX v2.6", title, "Label3");
     QFont titleFont(QStringLiteral("Liberation Serif"));
     titleFont.setPointSize(24);
     titleFont.setBold(true);
     titleFont.setItalic(true);
-    for (QLabel* copy : {Label2, Label3}) {
-        copy->setFont(titleFont);
-        copy->adjustSize();
-    }
-    ui::setTextColour(Label2, Qt::black);
-    ui::setTextColour(Label3, kAqua);
-    Label2->move(0, 0);
-    Label3->move(2, 0);
-    Label3->raise();
-    title->setFixedSize(Label2->width() + 2, Label2->height());
+    auto* title = new ui::ShadowTitle(QStringLiteral("BRUDEX v2.6"), titleFont, 2,
+                                      ui::ShadowTitle::OnTop::Aqua, QStringLiteral("Label2"),
+                                      QStringLiteral("Label3"), page_);
+    title->setObjectName(QStringLiteral("title"));
+    title->setFixedSize(title->sizeHint());
     brand->addWidget(title);
     head->addLayout(brand);
 

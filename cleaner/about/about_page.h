@@ -63,8 +63,6 @@ private:
     AboutPageHost host_;
     Companions companions_;
 
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
     QLabel* Label21 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label12 = nullptr;
