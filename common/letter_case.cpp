@@ -63,4 +63,11 @@ std::string leftCharacters(std::string_view utf8, std::size_t n) {
     return std::string(utf8);
 }
 
+std::string_view trimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 } // namespace common

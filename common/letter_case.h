@@ -15,5 +15,7 @@ bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 std::size_t characterCount(std::string_view utf8);
 // The first n characters of a UTF-8 text (the whole text when it is shorter).
 std::string leftCharacters(std::string_view utf8, std::size_t n);
+// The text without the spaces, tabs and line ends at either end.
+std::string_view trimmedBlanks(std::string_view text);
 
 } // namespace common

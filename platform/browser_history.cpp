@@ -1,5 +1,7 @@
 #include "platform/browser_history.h"
 
+#include "common/letter_case.h"
+#include "platform/date_format.h"
 #include "platform/environment.h"
 #include "platform/process.h"
 
@@ -25,26 +27,13 @@ namespace {
 std::mutex queryMutex;
 std::function<std::string()> browserQuery;
 
-std::string trimmed(std::string text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.back()))
-        text.pop_back();
-    std::size_t start = 0;
-    while (start < text.size() && blank(text[start]))
-        ++start;
-    return text.substr(start);
-}
-
-// What a desktop helper answers, trimmed; empty when it cannot answer within a few seconds.
-std::string outputOf(const std::vector<std::string>& command) {
-    const auto answer = programOutput(command, std::chrono::seconds(3));
-    return answer ? trimmed(*answer) : std::string();
-}
-
 std::string askDesktop() {
-    std::string entry = outputOf({"xdg-settings", "get", "default-web-browser"});
+    // A desktop helper that cannot answer within a few seconds has no answer.
+    constexpr auto kTimeLimit = std::chrono::seconds(3);
+    std::string entry = programAnswer({"xdg-settings", "get", "default-web-browser"}, kTimeLimit);
     if (entry.empty())
-        entry = outputOf({"xdg-mime", "query", "default", "x-scheme-handler/http"});
+        entry =
+            programAnswer({"xdg-mime", "query", "default", "x-scheme-handler/http"}, kTimeLimit);
     return entry;
 }
 
@@ -84,7 +73,7 @@ std::vector<std::pair<std::string, IniSection>> readIni(const fs::path& file) {
     std::vector<std::pair<std::string, IniSection>> sections;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
-        line = trimmed(line);
+        line = std::string(common::trimmedBlanks(line));
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line.front() == '[' && line.back() == ']') {
@@ -94,8 +83,9 @@ std::vector<std::pair<std::string, IniSection>> readIni(const fs::path& file) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos || sections.empty())
             continue;
-        sections.back().second.emplace_back(trimmed(line.substr(0, equals)),
-                                            trimmed(line.substr(equals + 1)));
+        const std::string_view text = line;
+        sections.back().second.emplace_back(common::trimmedBlanks(text.substr(0, equals)),
+                                            common::trimmedBlanks(text.substr(equals + 1)));
     }
     return sections;
 }
@@ -111,10 +101,6 @@ std::string valueOf(const IniSection& section, std::string_view key) {
 // A profile path of profiles.ini: relative to the profiles folder unless IsRelative=0.
 fs::path profilePath(const fs::path& root, const std::string& path, bool relative) {
     return relative ? root / path : fs::path(path);
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 std::string entryStem(std::string_view desktopEntry) {
@@ -285,9 +271,6 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-// 100-ns units between 1601-01-01 and 1970-01-01.
-constexpr std::int64_t kEpochDifference = 116444736000000000;
-
 // A copy of a database the browser holds open, with its write-ahead log, removed at the end.
 class DatabaseCopy {
 public:
@@ -333,13 +316,13 @@ std::vector<HistoryEntry> readEntries(const HistoryStore& store, const fs::path&
     std::vector<HistoryEntry> entries;
     db.query(sql, nullptr, [&](sqlite3_stmt* row) {
         std::string url = columnText(row, 0);
-        if (!startsWith(url, urlPrefix))
+        if (!url.starts_with(urlPrefix))
             return;
         // Firefox counts microseconds since 1970, Chromium since 1601.
         const std::int64_t micros = sqlite3_column_int64(row, 2);
         std::int64_t fileTime = 0;
         if (micros > 0)
-            fileTime = firefox ? micros * 10 + kEpochDifference : micros * 10;
+            fileTime = firefox ? micros * 10 + kUnixEpochInFileTime : micros * 10;
         entries.push_back({std::move(url), columnText(row, 1), fileTime});
     });
     return entries;
@@ -412,13 +395,13 @@ std::optional<fs::path> defaultFirefoxProfile(const fs::path& root) {
     const auto profiles = readIni(root / "profiles.ini");
     for (const auto& [name, section] : profiles) {
         const std::string path = valueOf(section, "Default");
-        if (startsWith(name, "Install") && !path.empty())
+        if (name.starts_with("Install") && !path.empty())
             return profilePath(root, path, true);
     }
     std::optional<fs::path> only;
     int count = 0;
     for (const auto& [name, section] : profiles) {
-        if (!startsWith(name, "Profile"))
+        if (!name.starts_with("Profile"))
             continue;
         const std::string path = valueOf(section, "Path");
         if (path.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -20,5 +21,8 @@ struct CalendarTime {
     int second = 0;
 };
 std::optional<CalendarTime> localCalendarTime(std::time_t when);
+
+// 1970-01-01 as a Windows file time: 100-nanosecond units since 1601-01-01.
+constexpr std::int64_t kUnixEpochInFileTime = 116444736000000000;
 
 } // namespace platform

@@ -20,13 +20,6 @@ std::string mimeQueryProgram() {
     return queryProgram;
 }
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 } // namespace
 
 void setMimeQueryProgram(std::string program) {
@@ -36,9 +29,8 @@ void setMimeQueryProgram(std::string program) {
 
 std::string defaultApplicationFor(const std::string& mimeType) {
     // Opening help must never hang the window.
-    const auto answer =
-        programOutput({mimeQueryProgram(), "query", "default", mimeType}, std::chrono::seconds(5));
-    return answer ? trimmed(*answer) : std::string();
+    return programAnswer({mimeQueryProgram(), "query", "default", mimeType},
+                         std::chrono::seconds(5));
 }
 
 HelpOpened openHelp(const fs::path& installDir) {

@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include "common/letter_case.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -105,6 +107,12 @@ std::optional<std::string> programOutput(const std::vector<std::string>& command
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return output;
+}
+
+std::string programAnswer(const std::vector<std::string>& command,
+                          std::chrono::milliseconds timeLimit) {
+    const auto output = programOutput(command, timeLimit);
+    return output ? std::string(common::trimmedBlanks(*output)) : std::string();
 }
 
 } // namespace platform

@@ -15,5 +15,9 @@ namespace platform {
 // at the limit is killed, with everything it started.
 std::optional<std::string> programOutput(const std::vector<std::string>& command,
                                          std::chrono::milliseconds timeLimit);
+// A desktop helper's one-line answer: its output without blanks at either end; empty when it
+// gives none within timeLimit.
+std::string programAnswer(const std::vector<std::string>& command,
+                          std::chrono::milliseconds timeLimit);
 
 } // namespace platform

@@ -9,7 +9,6 @@ namespace cleaner {
 
 namespace {
 
-constexpr std::int64_t kEpochDifference = 116444736000000000; // 1601 to 1970, 100-ns units
 constexpr std::int64_t kTicksPerSecond = 10000000;
 
 std::string twoDigits(int value) {
@@ -24,7 +23,7 @@ std::string visitTimeText(std::int64_t fileTime) {
     std::optional<platform::CalendarTime> local;
     if (fileTime > 0) {
         // Whole seconds, rounded down also before 1970.
-        std::int64_t ticks = fileTime - kEpochDifference;
+        std::int64_t ticks = fileTime - platform::kUnixEpochInFileTime;
         std::int64_t seconds = ticks / kTicksPerSecond;
         if (ticks % kTicksPerSecond < 0)
             --seconds;
