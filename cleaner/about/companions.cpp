@@ -61,8 +61,12 @@ std::optional<std::string> Companions::openCompanion(std::string_view exeName,
                                                      std::string_view missingMessage) const {
     if (!companionProgramExists(exeName))
         return std::string(missingMessage);
-    platform::shellOpen(drives_, (common::installDir() / fs::path(exeName)).string());
+    startCompanion(exeName);
     return std::nullopt;
+}
+
+void Companions::startCompanion(std::string_view exeName) const {
+    platform::shellOpen(drives_, (common::installDir() / fs::path(exeName)).string());
 }
 
 std::optional<std::string> Companions::kilerClick() const {
@@ -73,7 +77,8 @@ std::optional<std::string> Companions::ftpClick(std::string_view buildLabel) con
     if (!companionProgramExists("Updek.exe"))
         return std::string(kUpdateFinderMissing);
     common::writeLines(common::dataFile("ver.ver"), {versionFileLine(buildLabel)});
-    return openCompanion("Updek.exe", kUpdateFinderMissing);
+    startCompanion("Updek.exe");
+    return std::nullopt;
 }
 
 std::optional<std::string> Companions::Label10Click() const {

@@ -49,8 +49,10 @@ public:
                                                   const std::vector<Location>& locations) const;
 
 private:
+    // The missing message when the program is not installed, else starts it.
     std::optional<std::string> openCompanion(std::string_view exeName,
                                              std::string_view missingMessage) const;
+    void startCompanion(std::string_view exeName) const;
 
     const platform::DriveTable& drives_;
 };
