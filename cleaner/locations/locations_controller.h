@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -93,9 +92,6 @@ private:
     LocationModel* model_;
     QDialog* newUserDialog_ = nullptr;
     QDialog* otherSystemDialog_ = nullptr;
-    // Families whose list file exists but could not be read: it is not saved over in this run,
-    // or the locations that were never loaded would be lost.
-    std::set<cleaner::SystemFamily> unreadableLists_;
 
     QPushButton* profil_ = nullptr;
     QListWidget* lista_ = nullptr;

@@ -6,6 +6,7 @@
 #include "cleaner/locations/profile_register.h"
 #include "cleaner/shell/shell_host.h"
 #include "common/install_dir.h"
+#include "common/text_file.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/message_pump.h"
@@ -101,9 +102,7 @@ void LocationsController::loadList(SystemFamily family) {
     }
     try {
         model_->append(cleaner::readLocationFile(common::dataFile(file)));
-        unreadableLists_.erase(family);
     } catch (const std::exception& error) {
-        unreadableLists_.insert(family);
         ui::showError(error);
     }
 }
@@ -112,15 +111,17 @@ void LocationsController::saveList(SystemFamily family) {
     const std::string file = cleaner::listFileName(family);
     if (file.empty())
         return;
-    if (unreadableLists_.count(family)) {
-        ui::dialogs().showMessage(
-            QStringLiteral("Nie zapisano listy katalogów: plik %1 nie dał się odczytać, więc nie "
-                           "zostanie nadpisany.")
-                .arg(QString::fromStdString(file)));
-        return;
-    }
     try {
         cleaner::writeLocationFile(common::dataFile(file), model_->locations());
+    } catch (const common::FileError& error) {
+        // The data files refuse to replace a file that could not be read in this run.
+        if (error.code() == common::DataFileProblem::NotReadThisRun)
+            ui::dialogs().showMessage(
+                QStringLiteral("Nie zapisano listy katalogów: plik %1 nie dał się odczytać, więc "
+                               "nie zostanie nadpisany.")
+                    .arg(QString::fromStdString(file)));
+        else
+            ui::showError(error);
     } catch (const std::exception& error) {
         ui::showError(error);
     }
