@@ -49,7 +49,7 @@ LocationsController::LocationsController(ShellHost& host)
 
 LocationsController::~LocationsController() = default;
 
-std::vector<cleaner::Location> LocationsController::locations() const {
+const std::vector<cleaner::Location>& LocationsController::locations() const {
     return model_->locations();
 }
 

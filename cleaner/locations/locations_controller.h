@@ -38,7 +38,7 @@ public:
     ~LocationsController() override;
 
     LocationModel& model() { return *model_; }
-    std::vector<cleaner::Location> locations() const;
+    const std::vector<cleaner::Location>& locations() const;
     ShellHost& host() { return host_; }
     const platform::DriveTable& drives() const;
     cleaner::SystemFamily family() const;
